@@ -1,0 +1,62 @@
+#include "terms/both.h"
+
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+
+#include "host/must.h"
+
+oathmap& bothdefs() {
+  static oathmap oath;
+  return oath;
+}
+
+bikemap& bothflag() {
+  static bikemap bike;
+  return bike;
+}
+
+cardmap& bothchar() {
+  static cardmap card;
+  return card;
+}
+
+poolmap& bothpool() {
+  static poolmap pool;
+  return pool;
+}
+
+uint64_t* randseed() {
+  static uint64_t seed = 2;
+  return &seed;
+}
+
+// What the rest of the system takes for granted about this platform.
+bool bothsane() {
+  return CHAR_BIT == 8 && sizeof(void*) == 8 && sizeof(long) == 8 && sizeof(long long) == 8 &&
+         sizeof(int) == 4 && sizeof(short) == 2 && sizeof(double) == 8 && sizeof(size_t) == 8 &&
+         sizeof(std::time_t) == 8 && sizeof(nodeapp) == 24;
+}
+
+void bothmust() { MUST(bothsane(), "bothsane()"); }
+
+// Linux has no socket library to start and no text mode to switch off, so
+// start-up only checks the platform and seeds the random word.
+void bothinit() {
+  bothmust();
+  *randseed() = uint64_t(std::time(nullptr));
+}
+
+void bothfail(std::string text) {
+  std::fwrite("QUOBFAIL: ", 1, 10, stdout);
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  std::fwrite("\n", 1, 1, stdout);
+  std::fflush(stdout);
+  mustfail("0", __FILE__, __LINE__);
+}
+
+void bothwipe(char* buffer, int64_t s) {
+  MUST(s >= 0, "s>=0");
+  if (s) std::memset(buffer, 0, size_t(s));
+}

@@ -1,0 +1,26 @@
+// Process-wide state and services: the definitions, flags, character-name and
+// leaf-pool maps (each created on first use), start-up and the fatal report.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "terms/hand.h"
+
+using oathmap = std::map<std::string, hand>;          // definition name -> body
+using bikemap = std::map<std::string, unsigned char>;  // name -> evaluation flag
+using cardmap = std::map<std::string, std::string>;    // byte <-> bracket name
+using poolmap = std::map<std::string, hand>;           // leaf text -> shared leaf
+
+oathmap& bothdefs();
+bikemap& bothflag();
+cardmap& bothchar();
+poolmap& bothpool();
+
+void bothinit();
+[[noreturn]] void bothfail(std::string text);
+void bothwipe(char* buffer, int64_t s);
+bool bothsane();
+void bothmust();
+uint64_t* randseed();

@@ -1,0 +1,149 @@
+#include "terms/hand.h"
+
+#include <cstring>
+#include <functional>
+
+#include "host/must.h"
+
+hand::hand() : n(nodecstr("")) { nodekeep(n); }
+
+hand::hand(node* m) : n(m) {
+  MUST(m != nullptr, "_");
+  nodekeep(n);
+}
+
+hand::hand(const char* text) {
+  MUST(text != nullptr, "u");
+  n = nodecstr(text);
+  nodekeep(n);
+}
+
+hand::hand(std::string text) : n(nodestrg(std::move(text))) { nodekeep(n); }
+
+hand::hand(const hand& h) : n(h.n) { nodekeep(n); }
+
+hand& hand::operator=(const hand& h) {
+  MUST(n != nullptr, "q.n");
+  MUST(h.n != nullptr, "r.n");
+  if (n == h.n) return *this;
+  node* old = n;
+  nodekeep(h.n);
+  n = h.n;
+  nodedrop(old);
+  return *this;
+}
+
+hand::~hand() {
+  MUST(n != nullptr, "n");
+  nodedrop(n);
+}
+
+hand hand::q() const {
+  MUST(!nodegetu(n), "!nodegetu(n)");
+  return hand(nodeleft(n));
+}
+
+hand hand::r() const {
+  MUST(!nodegetu(n), "!nodegetu(n)");
+  return hand(noderght(n));
+}
+
+const char* hand::s() const { return nodegetu(n) ? nodebody(n) : ""; }
+
+bool hand::operator<(const hand& h) const { return std::less<const node*>()(n, h.n); }
+
+namespace {
+
+// Position of a byte in the digit alphabet of post heads, -1 for none.
+int handbase(char c) {
+  static const char digits[] = ",_abcdefghijklmnopqrustvwzxy0123456789ABCDEFGHIJKLMNOPQRUSTVWZXY";
+  const char* at = c ? std::strchr(digits, c) : nullptr;
+  return at ? int(at - digits) : -1;
+}
+
+}  // namespace
+
+std::string hand::nodetext() const {
+  if (!nodegetu(n)) return std::string();
+  const char* text = nodebody(n);
+  char first = text[0];
+  uint64_t wide = nodewide(n);
+  if (first == ' ') return std::string(text, 9);
+  if (first == '[') {
+    if (wide > 1) return std::string(text, wide);
+    // Measured by form: the "]" that closes the first "[" ends the text, so
+    // NUL bytes inside it are kept.
+    int64_t depth = 0, i = 0;
+    for (;; ++i) {
+      if (text[i] == '[') ++depth;
+      else if (text[i] == ']' && --depth == 0) break;
+    }
+    int64_t len = i + 1;
+    if (wide == 0) nodesetw(n, uint64_t(len) < (uint64_t(1) << 26) ? uint64_t(len) : NODETOOLONGSHOT);
+    return std::string(text, size_t(len));
+  }
+  if (first >= '0' && first <= '9') {
+    if (wide != 0 && wide < NODETOOLONGDGTS) return std::string(text, wide);
+    size_t len = std::strlen(text);
+    if (wide == 0) nodesetw(n, len < NODETOOLONGDGTS ? len : NODETOOLONGDGTS);
+    return std::string(text, len);
+  }
+  if (first == '(') {
+    int64_t i = 1;
+    uint64_t count = 0;
+    while (text[i] != ')') {
+      int d = handbase(text[i]);
+      MUST(d >= 0, "facesane(u)");
+      count = count * 64 + uint64_t(d);
+      ++i;
+    }
+    return std::string(text, size_t(i + 1) + count);
+  }
+  return std::string(text);
+}
+
+hand hand::operator()(const hand& a) const { return hand(nodepair(n, a.n)); }
+
+hand hand::operator()(const hand& a, const hand& b) const { return (*this)(a)(b); }
+
+hand hand::operator()(const hand& a, const hand& b, const hand& c) const { return (*this)(a)(b)(c); }
+
+hand hand::operator()(const hand& a, const hand& b, const hand& c, const hand& d) const {
+  return (*this)(a)(b)(c)(d);
+}
+
+hand handcala(const hand& g, const hand& a) { return g(a); }
+
+hand handcalb(const hand& g, const hand& a) { return g(a); }
+
+std::string linenuls(std::string s) {
+  for (char& c : s) {
+    if (c == 0)
+      c = '\n';
+    else if (c == '\n')
+      c = 0;
+  }
+  return s;
+}
+
+pair pairmake(std::string s, int32_t i) { return pair{std::move(s), i}; }
+
+bool pairsame(const pair& a, const pair& b) { return a.s == b.s && a.i == b.i; }
+
+namespace {
+int paircomp(const std::string& a, const std::string& b) {
+  size_t m = a.size() < b.size() ? a.size() : b.size();
+  int c = m ? std::memcmp(a.data(), b.data(), m) : 0;
+  if (c) return c;
+  return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
+}
+}  // namespace
+
+bool pairless(const pair& a, const pair& b) {
+  int c = paircomp(a.s, b.s);
+  return c < 0 || (c == 0 && a.i < b.i);
+}
+
+bool pairmore(const pair& a, const pair& b) { return pairless(b, a); }
+
+bool pairnega(pair) { return false; }

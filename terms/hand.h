@@ -1,0 +1,57 @@
+// hand: the one way code holds a node. Owns one reference; copies take one
+// more, destruction gives it back. Compared by identity, never by structure.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "terms/node.h"
+
+class hand {
+ public:
+  node* n;
+
+  hand();                          // a fresh empty leaf
+  explicit hand(node* m);          // adopts m: count + 1
+  hand(const char* text);          // new leaf of a NUL-terminated text
+  hand(std::string text);          // new leaf of all the bytes
+  hand(const hand& h);
+  hand& operator=(const hand& h);
+  ~hand();
+
+  bool u() const { return nodegetu(n); }  // a leaf
+  bool p() const { return !nodegetu(n); } // an application
+  hand q() const;                         // function part
+  hand r() const;                         // argument
+  const char* s() const;                  // leaf text; "" for an application
+  char t() const { return s()[0]; }       // first byte of the text
+  std::string nodetext() const;           // the whole text (see hand.cpp)
+
+  bool operator==(const hand& h) const { return n == h.n; }
+  bool operator!=(const hand& h) const { return n != h.n; }
+  bool operator<(const hand& h) const;
+
+  hand operator()(const hand& a) const;
+  hand operator()(const hand& a, const hand& b) const;
+  hand operator()(const hand& a, const hand& b, const hand& c) const;
+  hand operator()(const hand& a, const hand& b, const hand& c, const hand& d) const;
+};
+
+// The same one-argument step under the names its two users know it by.
+hand handcala(const hand& g, const hand& a);
+hand handcalb(const hand& g, const hand& a);
+
+// Every NUL byte becomes a newline and every newline a NUL.
+std::string linenuls(std::string s);
+
+// A byte string with a 32-bit integer.
+struct pair {
+  std::string s;
+  int32_t i;
+};
+
+pair pairmake(std::string s, int32_t i);
+bool pairsame(const pair& a, const pair& b);
+bool pairless(const pair& a, const pair& b);
+bool pairmore(const pair& a, const pair& b);
+bool pairnega(pair a);

@@ -1,0 +1,65 @@
+// Reference-counted tree nodes: leaves carry a byte text, applications two
+// children. Every node starts with one 64-bit header word, handled through
+// shifts and masks only (programs can observe it):
+//   bits  0-29  n     reference count
+//   bits 30-55  wide  length cache or free-letter mask
+//   bits 56-61  arit  arity + 52 (0: not analysed)
+//   bit  62     work  redex flag
+//   bit  63     u     leaf
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+struct node {
+  uint64_t head;
+};
+
+// An application: the header followed by its two children.
+struct nodeapp {
+  uint64_t head;
+  node* left;
+  node* rght;
+};
+
+constexpr uint64_t NODECOUNT = (uint64_t(1) << 30) - 1;
+constexpr int NODEWIDESHIFT = 30;
+constexpr uint64_t NODEWIDEMASK = (uint64_t(1) << 26) - 1;
+constexpr int NODEARITSHIFT = 56;
+constexpr uint64_t NODEARITMASK = 63;
+constexpr uint64_t NODEWORKBIT = uint64_t(1) << 62;
+constexpr uint64_t NODELEAFBIT = uint64_t(1) << 63;
+constexpr uint64_t NODETOOLONGDGTS = 0x3FFFFFF;  // digit leaf too long to cache
+constexpr uint64_t NODETOOLONGSHOT = 1;          // "[" leaf too long to cache
+
+node* nodecstr(const char* text);
+node* nodestrg(std::string text);
+node* nodepair(node* left, node* rght);
+void nodekeep(node* u);
+void nodedrop(node* u);
+
+bool nodegetu(const node* u);
+uint8_t nodesixb(const node* u);
+int64_t nodearit(const node* u);
+void nodesetr(node* u, int64_t s);
+void nodesets(node* u, uint8_t s);
+uint64_t nodewide(const node* u);
+uint64_t nodewidx(const node* u);
+void nodesetw(node* u, uint64_t s);
+uint64_t nodevars(const node* u);
+void nodesetf(node* u, bool f);
+bool nodeflag(const node* u);
+
+int64_t aritdecr(int64_t a);
+int64_t aritincr(int64_t a);
+int64_t aritchar(uint8_t b);
+
+// Raw body access, for the handle class and the few modules that own node storage.
+inline char* nodebody(node* u) { return reinterpret_cast<char*>(u) + sizeof(uint64_t); }
+inline const char* nodebody(const node* u) { return reinterpret_cast<const char*>(u) + sizeof(uint64_t); }
+inline node* nodeleft(const node* u) { return reinterpret_cast<const nodeapp*>(u)->left; }
+inline node* noderght(const node* u) { return reinterpret_cast<const nodeapp*>(u)->rght; }
+
+// A leaf of len text bytes (and the closing NUL) with the header set by the
+// creation rule, the text left for the caller to write; count 0.
+node* nodeleaf(int64_t len, char first);

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "terms/both.h"
+
+namespace {
+
+TEST(Both, MapsAreCreatedOnce) {
+  EXPECT_EQ(&bothdefs(), &bothdefs());
+  EXPECT_EQ(&bothflag(), &bothflag());
+  EXPECT_EQ(&bothchar(), &bothchar());
+  EXPECT_EQ(&bothpool(), &bothpool());
+  EXPECT_TRUE(bothsane());
+  bothinit();
+  EXPECT_NE(*randseed(), 2u);
+}
+
+TEST(Both, MapsOrderBytesUnsigned) {
+  oathmap m;
+  m.emplace("\xff", hand("a"));
+  m.emplace("a", hand("b"));
+  m.emplace("Z", hand("c"));
+  m.emplace("_", hand("d"));
+  std::string order;
+  for (auto& e : m) order += e.first;
+  EXPECT_EQ(order, "Z_a\xff");
+}
+
+// With standard output sent to a file, the fatal report must be in it whole
+// and the process must die by SIGABRT.
+TEST(Both, FatalReportIsFlushedAndAborts) {
+  char path[] = "/tmp/velkfailXXXXXX";
+  int fd = mkstemp(path);
+  ASSERT_GE(fd, 0);
+  pid_t pid = fork();
+  if (pid == 0) {
+    dup2(fd, 1);
+    bothfail("x");
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  close(fd);
+  EXPECT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(WTERMSIG(status), SIGABRT);
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_EQ(text.str(), "QUOBFAIL: x\n");
+  unlink(path);
+}
+
+TEST(Both, WipeAndItsDeath) {
+  char b[4] = {1, 2, 3, 4};
+  bothwipe(b, 0);
+  EXPECT_EQ(b[0], 1);
+  bothwipe(b, 3);
+  EXPECT_EQ(b[2], 0);
+  EXPECT_EQ(b[3], 4);
+  EXPECT_DEATH(bothwipe(b, -1), "s>=0");
+  EXPECT_DEATH(bothfail(""), "QUOBFAIL: \n|0");
+}
+
+}  // namespace
