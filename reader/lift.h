@@ -1,0 +1,5 @@
+// Opening brackets: "(", "[" and "{".
+#pragma once
+
+bool liftsane(char u);
+void liftmust(char u);

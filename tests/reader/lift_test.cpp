@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "reader/cell.h"
+#include "reader/fall.h"
+#include "reader/lift.h"
+
+namespace {
+
+TEST(Lift, OpeningAndClosingBrackets) {
+  for (int b = 0; b < 256; ++b) {
+    char c = char(b);
+    bool open = c == '(' || c == '[' || c == '{';
+    bool close = c == ')' || c == ']' || c == '}';
+    EXPECT_EQ(liftsane(c), open) << b;
+    EXPECT_EQ(fallsane(c), close) << b;
+  }
+  liftmust('{');
+  fallmust(']');
+  EXPECT_DEATH(liftmust(')'), "Assertion failed: liftsane\\(u\\)");
+  EXPECT_DEATH(fallmust('('), "Assertion failed: fallsane\\(u\\)");
+}
+
+TEST(Cell, MakeTestAndRead) {
+  EXPECT_FALSE(cellsane(nullptr));
+  EXPECT_FALSE(cellsane(""));
+  EXPECT_TRUE(cellsane("x"));
+
+  char* u = cellmake("ab\xff");
+  ASSERT_TRUE(cellsane(u));
+  EXPECT_EQ(cellstrg(u), "ab\xff");
+  std::free(u);
+
+  char* e = cellmake("");
+  EXPECT_FALSE(cellsane(e));
+  std::free(e);
+
+  EXPECT_DEATH(cellmake(std::string("a\0b", 3)), "Assertion failed: u\\[i\\]");
+  EXPECT_DEATH(cellstrg(""), "Assertion failed: cellsane\\(u\\)");
+}
+
+}  // namespace
