@@ -45,17 +45,24 @@ bool listhave(hand q, hand x) {
   return false;
 }
 
-hand listputs(hand q, hand x) {
-  std::string s = x.nodetext();
-  hand top = q;
-  std::vector<hand> heads;
+// Walks q to the place of the text s: q ends at the first cell whose head is
+// not below s (or at the ending leaf), heads holds the heads passed. True when
+// that head has the text s.
+static bool listseek(hand& q, const std::string& s, std::vector<hand>& heads) {
   for (; q.p(); q = q.r()) {
     hand a = q.q();
     std::string t = a.nodetext();
-    if (t == s) return top;
-    if (s < t) break;
+    if (t == s) return true;
+    if (s < t) return false;
     heads.push_back(a);
   }
+  return false;
+}
+
+hand listputs(hand q, hand x) {
+  hand top = q;
+  std::vector<hand> heads;
+  if (listseek(q, x.nodetext(), heads)) return top;
   return listmake(heads, selfpair(x, q));
 }
 
@@ -66,17 +73,10 @@ int64_t listsize(hand q) {
 }
 
 hand listdrop(hand q, hand x) {
-  std::string s = x.nodetext();
   hand top = q;
   std::vector<hand> heads;
-  for (; q.p(); q = q.r()) {
-    hand a = q.q();
-    std::string t = a.nodetext();
-    if (t == s) return listmake(heads, q.r());
-    if (s < t) break;
-    heads.push_back(a);
-  }
-  return top;
+  if (!listseek(q, x.nodetext(), heads)) return top;
+  return listmake(heads, q.r());
 }
 
 std::string listshow(hand q) {
