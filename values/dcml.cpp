@@ -1,0 +1,203 @@
+#include "values/dcml.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "host/must.h"
+#include "values/limb.h"
+
+// Addition, subtraction, one-digit products and shifts are single passes over
+// the digits, as defined. Products, quotients and powers are computed on limbs
+// of nine digits; the digit count that the digit-by-digit definition gives is
+// then restored around the value.
+
+namespace {
+
+limbvect dcmllimb(const std::string& u) {
+  limbvect w((u.size() + 8) / 9, 0);
+  for (size_t k = 0; k < w.size(); k++) {
+    uint32_t x = 0;
+    for (size_t j = std::min(u.size(), 9 * k + 9); j-- > 9 * k;) x = x * 10 + uint8_t(u[j] - '0') % 10;
+    w[k] = x;
+  }
+  limbtrim(w);
+  return w;
+}
+
+// The value w in exactly n digits; the value must fit.
+std::string dcmllay(const limbvect& w, int64_t n) {
+  std::string s(size_t(n), '0');
+  for (size_t k = 0; k < w.size(); k++) {
+    uint32_t x = w[k];
+    for (size_t j = 9 * k; j < 9 * k + 9; j++, x /= 10) {
+      if (j < s.size())
+        s[j] = char('0' + x % 10);
+      else
+        MUST(x % 10 == 0, "dcmllay");
+    }
+  }
+  return s;
+}
+
+// The number of significant decimal digits of w.
+int64_t dcmlwide(const limbvect& w) {
+  if (w.empty()) return 0;
+  int64_t n = 9 * int64_t(w.size() - 1);
+  for (uint32_t x = w.back(); x; x /= 10) n++;
+  return n;
+}
+
+}  // namespace
+
+char dcmlchar(int64_t i, const std::string& u) { return uint64_t(i) < u.size() ? u[size_t(i)] : '0'; }
+
+int8_t dcmldigt(int64_t i, const std::string& u) { return int8_t(dcmlchar(i, u) - '0'); }
+
+bool dcmlzero(const std::string& u) { return u.find_first_not_of('0') == std::string::npos; }
+
+bool dcmlunit(const std::string& u) {
+  return !u.empty() && u[0] == '1' && u.find_first_not_of('0', 1) == std::string::npos;
+}
+
+bool dcmleven(const std::string& u) {
+  return u.empty() || u[0] == '0' || u[0] == '2' || u[0] == '4' || u[0] == '6' || u[0] == '8';
+}
+
+bool dcmllthn(const std::string& a, const std::string& b) {
+  for (int64_t i = int64_t(std::max(a.size(), b.size())) - 1; i >= 0; i--) {
+    char x = dcmlchar(i, a), y = dcmlchar(i, b);
+    if (x != y) return x < y;
+  }
+  return false;
+}
+
+bool dcmllteq(const std::string& a, const std::string& b) {
+  for (int64_t i = int64_t(std::max(a.size(), b.size())) - 1; i >= 0; i--) {
+    char x = dcmlchar(i, a), y = dcmlchar(i, b);
+    if (x != y) return x < y;
+  }
+  return true;
+}
+
+std::string dcmladdx(const std::string& a, const std::string& b) {
+  int64_t m = int64_t(std::max(a.size(), b.size()));
+  std::string s;
+  s.reserve(size_t(m + 1));
+  int carry = 0;
+  for (int64_t i = 0; i < m; i++) {
+    int t = dcmldigt(i, a) + dcmldigt(i, b) + carry;
+    s += char('0' + t % 10);
+    carry = t >= 10;
+  }
+  if (carry) s += '1';
+  return s;
+}
+
+std::string dcmlsubt(const std::string& q, const std::string& r) {
+  MUST(dcmllteq(r, q), "dcmllteq(r,q)");
+  std::string s;
+  s.reserve(q.size());
+  int borrow = 0;
+  for (int64_t i = 0; i < int64_t(q.size()); i++) {
+    int d = dcmldigt(i, q) - dcmldigt(i, r) - borrow;
+    borrow = d < 0;
+    s += char('0' + (d < 0 ? d + 10 : d));
+  }
+  return s;
+}
+
+std::string dcmlmuld(int8_t q, const std::string& u) {
+  MUST(q >= 0, "q>=0");
+  MUST(q < 10, "q<10");
+  std::string s;
+  s.reserve(u.size() + 1);
+  int carry = 0;
+  for (int64_t i = 0; i < int64_t(u.size()); i++) {
+    int c = dcmldigt(i, u) * q + carry;
+    s += char('0' + c % 10);
+    carry = c / 10;
+  }
+  if (carry) s += char('0' + carry);
+  return s;
+}
+
+std::string dcmlshft(const std::string& u, int64_t n) {
+  if (n >= 0) return std::string(size_t(n), '0') + u;
+  uint64_t cut = 0 - uint64_t(n);
+  if (cut >= u.size()) return "0";
+  return u.substr(size_t(cut));
+}
+
+// The definition adds the shifted one-digit products of the longer operand,
+// one for each digit of the shorter, la of them. After the one for index i the
+// sum is i + lb digits long, one more when its value reaches 10^(i + lb); so
+// the product has la + lb - 1 digits, or la + lb when it reaches 10^(la+lb-1).
+std::string dcmlmult(const std::string& a, const std::string& b) {
+  int64_t la = int64_t(a.size()), lb = int64_t(b.size());
+  if (la == 0 || lb == 0) return std::string();
+  limbvect p = limbmult<LIMBDECI>(dcmllimb(a), dcmllimb(b));
+  int64_t n = la + lb - 1;
+  if (dcmlwide(p) > n) n++;
+  return dcmllay(p, n);
+}
+
+void dcmlqdig(int8_t& d, const std::string& rem, const std::string& b) {
+  d = 0;
+  while (d < 9 && !dcmllthn(rem, dcmlmuld(int8_t(d + 1), b))) d++;
+}
+
+namespace {
+
+// Long division of a by b, both results in as many digits as a. A zero
+// divisor makes every quotient digit 9 and leaves every digit of a in the
+// remainder, as the digit-by-digit division does.
+void dcmldivi(const std::string& a, const std::string& b, std::string& q, std::string& r) {
+  int64_t n = int64_t(a.size());
+  limbvect v = dcmllimb(b);
+  if (v.empty()) {
+    q = std::string(size_t(n), '9');
+    r = a;
+    return;
+  }
+  limbvect lq, lr;
+  limbdivi<LIMBDECI>(dcmllimb(a), v, lq, lr);
+  q = dcmllay(lq, n);
+  r = dcmllay(lr, n);
+}
+
+}  // namespace
+
+std::string dcmlquot(const std::string& a, const std::string& b) {
+  std::string q, r;
+  dcmldivi(a, b, q, r);
+  return q;
+}
+
+std::string dcmlmodu(const std::string& a, const std::string& b) {
+  std::string q, r;
+  dcmldivi(a, b, q, r);
+  return r;
+}
+
+std::string dcmlhalf(const std::string& u) { return dcmlquot(u, "2"); }
+
+// By halving the exponent down to zero or one, then squaring back up (without
+// native recursion), multiplying by a at every odd exponent.
+std::string dcmlpowr(const std::string& a, const std::string& b) {
+  std::vector<std::string> e{b};
+  while (!dcmlzero(e.back()) && !dcmlunit(e.back())) e.push_back(dcmlhalf(e.back()));
+  std::string p = dcmlzero(e.back()) ? std::string("1") : a;
+  for (size_t k = e.size() - 1; k-- > 0;) {
+    p = dcmlmult(p, p);
+    if (!dcmleven(e[k])) p = dcmlmult(a, p);
+  }
+  return p;
+}
+
+std::string dcmltext(const std::string& u) {
+  size_t top = u.find_last_not_of('0');
+  if (top == std::string::npos) return "0";
+  return std::string(u.rend() - int64_t(top) - 1, u.rend());
+}
+
+hand dcmlnode(const std::string& u) { return hand(dcmltext(u)); }
