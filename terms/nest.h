@@ -6,8 +6,19 @@
 #include <cstdint>
 #include <string>
 
+#include "terms/hand.h"
+
 std::string nestcode(uint64_t p);
 uint64_t nestfrst(uint64_t p);
 uint64_t nestscnd(uint64_t p);
 uint64_t nestroot(uint64_t a);
 uint64_t nestpair(uint64_t a, uint64_t b);
+
+// The same pairing and its inverse on naturals of any size held as strn.
+std::string nestpbig(const std::string& a, const std::string& b);
+std::string nestfbig(const std::string& p);
+std::string nestsbig(const std::string& p);
+
+// The zits value of a strn natural: "[]" for zero, else the value of first(x)
+// with the value of second(x) appended as its last element.
+hand nestnode(const std::string& x);
