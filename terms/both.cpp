@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 
@@ -30,6 +31,12 @@ poolmap& bothpool() {
 uint64_t* randseed() {
   static uint64_t seed = 2;
   return &seed;
+}
+
+hand** bothsigs() {
+  static hand** table = nullptr;
+  if (!table) table = static_cast<hand**>(std::calloc(32, sizeof(hand*)));
+  return table;
 }
 
 // What the rest of the system takes for granted about this platform.

@@ -24,3 +24,8 @@ void bothwipe(char* buffer, int64_t s);
 bool bothsane();
 void bothmust();
 uint64_t* randseed();
+
+// The signal-handler table: 32 slots, made zeroed on first use and never
+// freed; slot i is null or points to a heap-held handle of the handler term
+// for signal i.
+hand** bothsigs();

@@ -21,6 +21,13 @@ TEST(Both, MapsAreCreatedOnce) {
   EXPECT_NE(*randseed(), 2u);
 }
 
+TEST(Both, SignalTableIsThirtyTwoEmptySlotsMadeOnce) {
+  hand** table = bothsigs();
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(bothsigs(), table);
+  for (int i = 0; i < 32; ++i) EXPECT_EQ(table[i], nullptr) << i;
+}
+
 TEST(Both, MapsOrderBytesUnsigned) {
   oathmap m;
   m.emplace("\xff", hand("a"));
