@@ -2,18 +2,13 @@
 
 #include <string>
 
+#include "bytes.h"
 #include "terms/self.h"
 #include "values/bits.h"
 
 namespace {
 
 using std::string;
-
-string B(std::initializer_list<int> bytes) {
-  string s;
-  for (int b : bytes) s += char(b);
-  return s;
-}
 
 // A list of booleans as text: J cells written "K," / "H," and the final K as ".".
 string show(hand l) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "bytes.h"
 #include "values/byte.h"
 #include "values/long.h"
 #include "values/strn.h"
@@ -11,12 +12,6 @@
 namespace {
 
 using std::string;
-
-string B(std::initializer_list<int> bytes) {
-  string s;
-  for (int b : bytes) s += char(b);
-  return s;
-}
 
 // The bit-at-a-time definitions, as slow as they are written, to check the
 // byte lengths (trailing NULs included) of the word-level implementation.
