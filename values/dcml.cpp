@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "host/must.h"
+#include "terms/adgt.h"
+#include "terms/cstr.h"
 #include "values/limb.h"
 
 // Addition, subtraction, one-digit products and shifts are single passes over
@@ -201,3 +203,14 @@ std::string dcmltext(const std::string& u) {
 }
 
 hand dcmlnode(const std::string& u) { return hand(dcmltext(u)); }
+
+bool dcmlsane(const std::string& u) { return cstrnone(u) || adgtsane(u[0]); }
+
+void dcmlmust(const std::string& u) { MUST(dcmlsane(u), "dcmlsane(u)"); }
+
+void dcmlsetd(int64_t i, char j, std::string& u) {
+  MUST(i >= 0, "i>=0");
+  MUST(adgtsane(j), "adgtsane(j)");
+  if (int64_t(u.size()) <= i) u.resize(size_t(i + 1), '0');
+  u[size_t(i)] = j;
+}

@@ -105,6 +105,21 @@ TEST(Dcml, ProductsQuotientsAndPowers) {
   EXPECT_EQ(d, 0);
 }
 
+TEST(Dcml, SaneAndSetDigit) {
+  EXPECT_TRUE(dcmlsane(""));
+  EXPECT_TRUE(dcmlsane("5x"));
+  EXPECT_FALSE(dcmlsane("x5"));
+  dcmlmust("0");
+  EXPECT_DEATH(dcmlmust("-1"), "Assertion failed: dcmlsane\\(u\\)");
+  string u = "1";
+  dcmlsetd(3, '7', u);
+  EXPECT_EQ(u, "1007");
+  dcmlsetd(0, '4', u);
+  EXPECT_EQ(u, "4007");
+  EXPECT_DEATH(dcmlsetd(-1, '1', u), "Assertion failed: i>=0");
+  EXPECT_DEATH(dcmlsetd(0, 'a', u), "Assertion failed: adgtsane\\(j\\)");
+}
+
 // Random digit strings with random high zeros, against the definitions.
 TEST(Dcml, AgreesWithDigitByDigitDefinitions) {
   std::mt19937_64 g(5);
