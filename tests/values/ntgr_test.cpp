@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "terms/self.h"
+#include "values/bits.h"
+#include "values/dgts.h"
+#include "values/ntgr.h"
+#include "values/true.h"
+
+namespace {
+
+using std::string;
+
+// One list cell (J b) rest.
+hand cell(const char* b, hand rest) { return selfbina(hand("J"), hand(b), rest); }
+
+// The list form of a literal: its code's booleans ending in K.
+hand listof(const string& lit) { return bitslist(decibits(lit)); }
+
+// The pieces of a small list written as in the program syntax.
+hand jhk() { return cell("H", hand("K")); }                    // 1
+hand jkjhk() { return cell("K", jhk()); }                      // -1
+hand jkk() { return cell("K", hand("K")); }                    // code 3, "00"
+hand seven() { return cell("H", cell("K", cell("K", hand("K")))); }  // 7
+
+TEST(Ntgr, FormTest) {
+  for (hand p : {hand("K"), hand("0"), hand("7"), hand("07"), hand("0x"), cell("H", hand("I")), jkk(),
+                 cell("K", hand("3")), jkjhk()})
+    EXPECT_TRUE(ntgrsane(p));
+  for (hand p : {hand(""), hand("00"), hand("005"), hand("x"), cell("K", hand("H")), cell("K", jkk()),
+                 hand("K")(hand("H")), cell("Z", hand("K"))})
+    EXPECT_FALSE(ntgrsane(p));
+}
+
+TEST(Ntgr, SignMagnitudeAndZero) {
+  EXPECT_TRUE(ntgrposi(hand("0")));
+  EXPECT_TRUE(ntgrposi(hand("K")));
+  EXPECT_TRUE(ntgrposi(jhk()));
+  EXPECT_FALSE(ntgrposi(hand("05")));
+  EXPECT_FALSE(ntgrposi(jkjhk()));
+  hand five("5"), three("3");
+  EXPECT_EQ(ntgrmagn(five), five);
+  EXPECT_EQ(ntgrmagn(hand("05")).nodetext(), "5");
+  EXPECT_EQ(ntgrmagn(cell("K", three)), three);
+  EXPECT_TRUE(ntgrnull(hand("0")));
+  EXPECT_TRUE(ntgrnull(hand("K")));
+  EXPECT_FALSE(ntgrnull(jhk()));
+  EXPECT_FALSE(ntgrnull(hand("05")));
+}
+
+TEST(Ntgr, MachineValues) {
+  for (int64_t x : {int64_t(0), int64_t(-1), int64_t(123), INT64_MAX, INT64_MIN})
+    EXPECT_EQ(ntgrvalu(ntgrmake(x)), x) << x;
+  EXPECT_EQ(ntgrmake(0).nodetext(), "0");
+  EXPECT_EQ(ntgrmake(-5).nodetext(), "05");
+  EXPECT_EQ(ntgrmake(INT64_MIN).nodetext(), "09223372036854775808");
+  struct Case {
+    hand p;
+    int64_t v;
+  } cases[] = {
+      {hand("18446744073709551616"), 0},           {hand("018446744073709551615"), 1},
+      {hand("18446744073709551615"), -1},          {hand("9223372036854775808"), INT64_MIN},
+      {hand("09223372036854775809"), INT64_MAX},   {hand("36893488147419103233"), 1},  // 2^65 + 1
+      {jhk(), 1},                                  {jkjhk(), -1},
+      {cell("K", hand("5")), -5},                  {cell("H", hand("5")), 10},
+      {seven(), 7},                                {listof("0" + string(30, '9')), int64_t(0xB98B1215C0000001)},
+      // what cannot be read gives 0
+      {jkk(), 0},                                  {cell("K", hand("05")), 0},
+      {cell("K", hand("0")), 0},                   {hand("5x"), 0},
+      {cell("H", cell("Z", hand("K"))), 0},        {cell("H", hand("x")), 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ntgrvalu(c.p), c.v) << c.p.nodetext();
+  EXPECT_EQ(ntgrptrb(hand("4096")), reinterpret_cast<char*>(4096));
+  EXPECT_EQ(ntgrptra(hand("4096")), reinterpret_cast<char*>(4096));
+}
+
+TEST(Ntgr, TextsCodesAndReading) {
+  EXPECT_EQ(ntgrtext(hand("K")), "0");
+  EXPECT_EQ(ntgrtext(hand("0123")), "0123");
+  EXPECT_EQ(ntgrtext(seven()), "7");
+  EXPECT_EQ(ntgrtext(cell("K", hand("5"))), "05");
+  EXPECT_EQ(ntgrtext(jkjhk()), "01");
+  EXPECT_EQ(ntgrbits(cell("H", jkk())), "\x06");
+  EXPECT_EQ(ntgrbits(hand("5")), "\x0A");
+  EXPECT_EQ(ntgrbits(hand("K")), "\x01");
+  EXPECT_EQ(ntgrbits(cell("H", cell("Z", hand("K")))), "");
+  EXPECT_EQ(ntgrbits(cell("H", hand("x"))), "");
+  EXPECT_EQ(ntgrbits(hand("5x")), "");
+  // The one reading: canonical literal or "" for every form.
+  struct Case {
+    hand p;
+    string text;
+  } cases[] = {
+      {hand("K"), "0"},        {hand("0123"), "0123"},       {seven(), "7"},
+      {cell("H", hand("00")), "3"},                          {listof("0" + string(25, '8')), "0" + string(25, '8')},
+      {jkk(), ""},             {cell("K", hand("05")), ""},  {hand("5x"), ""},
+      {hand("0x"), ""},        {cell("H", hand("x")), ""},   {cell("H", cell("Z", hand("K"))), ""},
+      {hand("x"), ""},         {hand("I")(hand("K")), ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ntgrread(c.p), c.text);
+    EXPECT_EQ(ntgrgood(c.p), !c.text.empty()) << c.text;
+  }
+  EXPECT_EQ(ntgrdcml(hand("0120")), "021");
+  EXPECT_EQ(ntgrdcml(hand("K")), "");
+  EXPECT_TRUE(ntgreven(hand("0")));
+  EXPECT_TRUE(ntgreven(hand("K")));
+  EXPECT_FALSE(ntgreven(hand("07")));
+  EXPECT_TRUE(ntgreven(cell("H", jhk())));  // 2
+}
+
+TEST(Ntgr, Reals) {
+  EXPECT_EQ(truedubl(ntgrreal(hand("05"))), -5.0);
+  EXPECT_EQ(truedubl(ntgrreal(seven())), 7.0);
+  EXPECT_EQ(truedubl(ntgrreal(hand("9007199254740993"))), 9007199254740992.0);
+  EXPECT_EQ(truedubl(ntgrreal(hand(string(400, '7')))), HUGE_VAL);
+  EXPECT_EQ(truedubl(ntgrreal(hand("0" + string(400, '7')))), -HUGE_VAL);
+  EXPECT_EQ(truedubl(ntgrreal(jkk())), 0.0);
+}
+
+// Every operation on values written as leaves and as lists.
+TEST(Ntgr, Arithmetic) {
+  struct Case {
+    char op;
+    string q, r, result;
+  } cases[] = {
+      {'+', "K", "5", "5"},    {'-', "5", "5", "0"},     {'-', "3", "05", "8"},     {'+', "0999", "1000", "1"},
+      {'*', "0", "15", "0"},   {'*', "0", "05", "0"},    {'*', "05", "04", "20"},   {'*', "05", "4", "020"},
+      {'*', "11", "11", "121"}, {'*', "10", "10", "100"}, {'*', "99", "099", "09801"},
+      {'/', "7", "0", "Z"},    {'/', "7", "K", "Z"},     {'/', "12", "4", "3"},     {'/', "100", "10", "10"},
+      {'/', "01", "2", "0"},   {'/', "7", "2", "3"},     {'/', "07", "2", "03"},    {'/', "7", "02", "03"},
+      {'/', "07", "02", "3"},
+      {'%', "7", "0", "Z"},    {'%', "7", "2", "1"},     {'%', "07", "2", "1"},     {'%', "7", "02", "01"},
+      {'%', "07", "02", "01"}, {'%', "6", "03", "0"},    {'%', "06", "03", "0"},    {'%', "0", "05", "0"},
+      {'%', "017", "5", "3"},
+      {'^', "2", "01", "0"},   {'^', "01", "05", "0"},   {'^', "0", "0", "1"},      {'^', "0", "3", "0"},
+      {'^', "02", "3", "08"},  {'^', "02", "2", "4"},    {'^', "2", "64", "18446744073709551616"},
+  };
+  auto apply = [](char op, hand q, hand r) {
+    switch (op) {
+      case '+': return ntgrplus(q, r);
+      case '-': return ntgrsubt(q, r);
+      case '*': return ntgrmult(q, r);
+      case '/': return ntgrquot(q, r);
+      case '%': return ntgrmodu(q, r);
+      default: return ntgrpowr(q, r);
+    }
+  };
+  for (const Case& c : cases) {
+    hand lq = c.q == "K" ? hand("K") : listof(c.q), lr = c.r == "K" ? hand("K") : listof(c.r);
+    EXPECT_EQ(apply(c.op, hand(c.q), hand(c.r)).nodetext(), c.result) << c.q << c.op << c.r;
+    EXPECT_EQ(apply(c.op, lq, hand(c.r)).nodetext(), c.result) << "list " << c.q << c.op << c.r;
+    EXPECT_EQ(apply(c.op, hand(c.q), lr).nodetext(), c.result) << c.q << c.op << "list " << c.r;
+  }
+}
+
+TEST(Ntgr, Negation) {
+  hand zero("0"), k("K");
+  EXPECT_EQ(ntgrnegt(zero), zero);
+  EXPECT_EQ(ntgrnegt(k), k);
+  EXPECT_EQ(ntgrnegt(hand("05")).nodetext(), "5");
+  EXPECT_EQ(ntgrnegt(hand("123")).nodetext(), "0123");
+  hand one = jhk(), minus = ntgrnegt(one);  // J K (J H K)
+  EXPECT_EQ(minus.q().r().nodetext(), "K");
+  EXPECT_EQ(minus.r(), one);
+  EXPECT_EQ(ntgrvalu(minus), -1);
+  hand back = ntgrnegt(minus);
+  EXPECT_EQ(back, one);
+}
+
+TEST(Ntgr, Comparison) {
+  struct Case {
+    hand q, r;
+    bool less;
+  } cases[] = {
+      {hand("05"), hand("05"), false}, {hand("05"), hand("03"), true}, {hand("0"), hand("K"), false},
+      {hand("03"), hand("05"), false}, {hand("03"), hand("2"), true},  {hand("2"), hand("03"), false},
+      {jhk(), hand("1"), false},       {hand("9"), hand("10"), true},  {hand("010"), hand("09"), true},
+      {jkk(), hand("1"), true},        {jkk(), hand("01"), false},  // read as zero
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ntgrless(c.q, c.r), c.less) << c.q.nodetext() << " < " << c.r.nodetext();
+    EXPECT_EQ(ntgrgteq(c.q, c.r), !c.less) << c.q.nodetext() << " >= " << c.r.nodetext();
+  }
+}
+
+TEST(Ntgr, FormsThatCannotBeReadGiveZ) {
+  hand bad[] = {jkk(), cell("K", hand("05")), hand("5x"), cell("H", cell("Z", hand("K"))), cell("H", hand("x"))};
+  for (const hand& b : bad) {
+    for (const hand& h : {ntgrplus(b, hand("1")), ntgrsubt(hand("1"), b), ntgrmult(b, hand("2")),
+                          ntgrquot(hand("5"), b), ntgrmodu(hand("5"), b), ntgrmodu(b, hand("5")),
+                          ntgrpowr(b, hand("2")), ntgrpowr(hand("2"), b), ntgrnegt(b)})
+      EXPECT_EQ(h.nodetext(), "Z");
+  }
+}
+
+TEST(Ntgr, FactorialOfAThousand) {
+  hand f("1");
+  for (int64_t i = 2; i <= 1000; i++) f = ntgrmult(f, ntgrmake(i));
+  string t = f.nodetext();
+  EXPECT_EQ(t.size(), 2568u);
+  EXPECT_EQ(t.substr(0, 12), "402387260077");
+  EXPECT_EQ(t.size() - t.find_last_not_of('0') - 1, 249u);
+  EXPECT_EQ(ntgrquot(f, ntgrquot(f, hand("1000"))).nodetext(), "1000");
+  EXPECT_EQ(ntgrmodu(f, hand("01009")).nodetext(), "0227");  // 1000! mod 1009 is 782
+}
+
+TEST(NtgrDeath, OperandsThatAreNoIntegers) {
+  EXPECT_DEATH(ntgrtext(hand("x")), "ntgrsane\\(p\\)");
+  EXPECT_DEATH(ntgrplus(hand("1"), hand("00")), "ntgrsane\\(p\\)");
+  EXPECT_DEATH(ntgrless(hand("I"), hand("1")), "ntgrsane\\(p\\)");
+}
+
+}  // namespace

@@ -1,0 +1,299 @@
+#include "values/ntgr.h"
+
+#include <cstdlib>
+
+#include "host/must.h"
+#include "terms/adgt.h"
+#include "terms/self.h"
+#include "values/dcml.h"
+#include "values/dgts.h"
+#include "values/ntrl.h"
+#include "values/real.h"
+
+namespace {
+
+bool ntgrdigs(const std::string& t) {
+  if (t.empty()) return false;
+  for (char c : t)
+    if (!adgtsane(c)) return false;
+  return true;
+}
+
+// The literal code of a list or leaf as a bit sequence; false when a cell is
+// malformed or the tail has no code.
+bool ntgrcode(const hand& p, std::string& n) {
+  std::string bits;
+  hand tail;
+  if (!ntgrcell(p, bits, tail)) return false;
+  std::string t = dgtscode(tail.nodetext());
+  if (t.empty()) return false;
+  // The cells' bits, then the tail's code above them.
+  size_t c = bits.size();
+  n.assign((c + 8 * t.size() + 7) / 8, '\0');
+  auto set = [&n](size_t i) { n[i / 8] = char(static_cast<unsigned char>(n[i / 8]) | (1u << (i % 8))); };
+  for (size_t i = 0; i < c; i++)
+    if (bits[i]) set(i);
+  for (size_t j = 0; j < 8 * t.size(); j++)
+    if ((static_cast<unsigned char>(t[j / 8]) >> (j % 8)) & 1) set(c + j);
+  while (!n.empty() && n.back() == 0) n.pop_back();
+  return true;
+}
+
+// The operands' canonical literals; false when one cannot be read.
+bool ntgrboth(const hand& q, const hand& r, std::string& a, std::string& b) {
+  ntgrmust(q);
+  ntgrmust(r);
+  a = ntgrread(q);
+  b = ntgrread(r);
+  return !a.empty() && !b.empty();
+}
+
+bool ntgrnega(const std::string& a) { return a[0] == '0' && a.size() > 1; }
+
+hand ntgrfail() { return hand("Z"); }
+
+}  // namespace
+
+bool ntgrsane(const hand& p) {
+  if (p.u()) {
+    const char* s = p.s();
+    if (s[0] == 'K') return true;
+    if (s[0] == '0') return s[1] != '0';
+    return adgtsane(s[0]);
+  }
+  hand g = p.q();
+  if (g.u()) return false;
+  if (g.q().t() != 'J') return false;
+  char b = g.r().t();
+  if (b == 'H') return true;
+  if (b != 'K') return false;
+  hand x = p.r();
+  if (x.u()) return x.t() == 'K' || adgtsane(x.t());
+  hand l = x.q();
+  return l.p() && l.q().t() == 'J' && l.r().t() == 'H';
+}
+
+void ntgrmust(const hand& p) { MUST(ntgrsane(p), "ntgrsane(p)"); }
+
+bool ntgrposi(const hand& p) {
+  if (p.u()) {
+    const char* s = p.s();
+    return !(s[0] == '0' && s[1] != 0 && s[1] != '0');
+  }
+  hand g = p.q();
+  if (g.u()) return true;
+  return g.q().t() != 'J' || g.r().t() != 'K';
+}
+
+hand ntgrmagn(const hand& p) {
+  if (p.u()) {
+    const char* s = p.s();
+    if (s[0] == '0' && s[1] != 0) return hand(p.nodetext().substr(1));
+    return p;
+  }
+  if (!ntgrposi(p)) return p.r();
+  return p;
+}
+
+bool ntgrnull(const hand& p) { return p.u() && (p.t() == 'K' || (p.s()[0] == '0' && p.s()[1] == 0)); }
+
+hand ntgrmake(int64_t x) {
+  if (x == 0) return hand("0");
+  uint64_t m = x > 0 ? uint64_t(x) : 0 - uint64_t(x);
+  char b[24];
+  int i = 24;
+  while (m) {
+    b[--i] = char('0' + m % 10);
+    m /= 10;
+  }
+  if (x < 0) b[--i] = '0';
+  return hand(std::string(b + i, size_t(24 - i)));
+}
+
+int64_t ntgrword(const hand& p) {
+  if (!ntgrgood(p)) return 0;
+  uint64_t u = ntrlvalu(ntgrmagn(p));
+  return int64_t(ntgrposi(p) ? u : 0 - u);
+}
+
+int64_t ntgrvalu(const hand& p) { return ntgrword(p); }
+
+char* ntgrptrb(const hand& p) { return reinterpret_cast<char*>(uintptr_t(uint64_t(ntgrword(p)))); }
+
+char* ntgrptra(const hand& p) { return reinterpret_cast<char*>(uintptr_t(uint64_t(ntgrvalu(p)))); }
+
+std::string ntgrtext(const hand& p) {
+  ntgrmust(p);
+  if (p.u()) return p.t() == 'K' ? "0" : p.nodetext();
+  return bitsdeci(ntgrbits(p));
+}
+
+std::string ntgrbits(const hand& p) {
+  ntgrmust(p);
+  std::string n;
+  return ntgrcode(p, n) ? n : "";
+}
+
+std::string ntgrdcml(const hand& p) {
+  ntgrmust(p);
+  return dgtsdcml(ntgrread(p));
+}
+
+bool ntgreven(const hand& p) {
+  ntgrmust(p);
+  return dcmleven(ntgrdcml(p));
+}
+
+hand ntgrreal(const hand& p) {
+  ntgrmust(p);
+  std::string t = ntgrread(p);
+  if (t.empty()) t = "0";
+  if (ntgrnega(t)) t[0] = '-';
+  return realleaf(std::strtod(t.c_str(), nullptr));
+}
+
+std::string ntgrread(const hand& p) {
+  if (!ntgrsane(p)) return "";
+  if (p.u()) {
+    if (p.t() == 'K') return "0";
+    std::string t = p.nodetext();
+    return ntgrdigs(t) ? t : "";
+  }
+  std::string n;
+  if (!ntgrcode(p, n)) return "";
+  std::string t = bitsdeci(n);
+  return dgtssane(t) ? t : "";
+}
+
+// A list is read when its cells and tail are well formed and its code does
+// not begin with two ones (a dyadic code): its first element is H, or K then
+// H. Only the first two elements matter, so the tail's digits are tested but
+// not converted.
+bool ntgrgood(const hand& p) {
+  if (!ntgrsane(p)) return false;
+  if (p.u()) return p.t() == 'K' || ntgrdigs(p.nodetext());
+  std::string bits;
+  hand tail;
+  if (!ntgrcell(p, bits, tail)) return false;
+  int first = -1;  // the tail list's first element: 1 K, 0 H, -1 none
+  if (tail.t() != 'K') {
+    std::string t = tail.nodetext();
+    if (!ntgrdigs(t)) return false;
+    size_t k = t.find_first_not_of('0');
+    if (k != std::string::npos)
+      first = k > 0;
+    else if (t.size() > 1)
+      first = 1;
+  }
+  if (!bits[0]) return true;
+  int second = bits.size() > 1 ? bits[1] : first;
+  return second == 0;
+}
+
+bool ntgrcell(const hand& p, std::string& bits, hand& tail) {
+  bits.clear();
+  hand x = p;
+  while (x.p()) {
+    hand g = x.q();
+    if (g.u() || g.q().t() != 'J') return false;
+    char b = g.r().t();
+    if (b != 'K' && b != 'H') return false;
+    bits.push_back(b == 'K');
+    x = x.r();
+  }
+  tail = x;
+  return true;
+}
+
+hand ntgrplus(const hand& q, const hand& r) {
+  std::string a, b;
+  if (!ntgrboth(q, r, a, b)) return ntgrfail();
+  return dgtsnode(dgtsaddx(a, b));
+}
+
+hand ntgrsubt(const hand& q, const hand& r) {
+  std::string a, b;
+  if (!ntgrboth(q, r, a, b)) return ntgrfail();
+  return dgtsnode(dgtsaddx(a, dgtsnegt(b)));
+}
+
+hand ntgrnegt(const hand& q) {
+  ntgrmust(q);
+  if (!ntgrgood(q)) return ntgrfail();
+  if (q.u()) {
+    if (q.t() == 'K' || ntgrnull(q)) return q;
+    std::string t = q.nodetext();
+    if (t[0] == '0') return hand(t.substr(1));
+    return hand("0" + t);
+  }
+  if (!ntgrposi(q)) return q.r();
+  return selfbina(hand("J"), hand("K"), q);
+}
+
+// The product is written straight into the text of the result leaf.
+hand ntgrmult(const hand& q, const hand& r) {
+  std::string a, b;
+  if (!ntgrboth(q, r, a, b)) return ntgrfail();
+  bool neg = ntgrnega(a) != ntgrnega(b);
+  std::string m = dcmlmult(dgtsdcml(a), dgtsdcml(b));
+  size_t top = m.find_last_not_of('0');
+  if (top == std::string::npos) return hand("0");
+  size_t len = top + 1 + neg;
+  node* u = nodeleaf(int64_t(len), neg ? '0' : m[top]);
+  char* text = nodebody(u);
+  if (neg) *text++ = '0';
+  for (size_t i = top + 1; i-- > 0;) *text++ = m[i];
+  return hand(u);
+}
+
+hand ntgrquot(const hand& q, const hand& r) {
+  std::string a, b;
+  if (!ntgrboth(q, r, a, b) || b == "0") return ntgrfail();
+  bool na = ntgrnega(a), nb = ntgrnega(b);
+  hand m = ntrlquot(hand(na ? a.substr(1) : a), hand(nb ? b.substr(1) : b));
+  return na != nb ? ntgrnegt(m) : m;
+}
+
+hand ntgrmodu(const hand& q, const hand& r) {
+  std::string a, b;
+  if (!ntgrboth(q, r, a, b) || b == "0") return ntgrfail();
+  std::string big = dgtsdcml(b), m = dcmlmodu(dgtsdcml(a), big);
+  if (dcmlzero(m)) return hand("0");
+  bool na = ntgrnega(a), nb = ntgrnega(b);
+  std::string t = na == nb ? dcmltext(m) : dcmltext(dcmlsubt(big, m));
+  return hand(nb ? "0" + t : t);
+}
+
+hand ntgrpowr(const hand& q, const hand& r) {
+  std::string a, b;
+  if (!ntgrboth(q, r, a, b)) return ntgrfail();
+  if (ntgrnega(b)) return hand("0");
+  if (b == "0") return hand("1");
+  std::string e = dgtsdcml(b);
+  std::string t = dcmltext(dcmlpowr(dgtsdcml(a), e));
+  return hand(ntgrnega(a) && !dcmleven(e) ? "0" + t : t);
+}
+
+bool ntgrless(const hand& q, const hand& r) {
+  ntgrmust(q);
+  ntgrmust(r);
+  std::string a = ntgrread(q), b = ntgrread(r);
+  if (a.empty()) a = "0";
+  if (b.empty()) b = "0";
+  bool pa = !ntgrnega(a), pb = !ntgrnega(b);
+  if (pa != pb) return pb;
+  if (pa) return dcmllthn(dgtsdcml(a), dgtsdcml(b));
+  return dcmllthn(dgtsdcml(b), dgtsdcml(a));
+}
+
+bool ntgrgteq(const hand& q, const hand& r) {
+  ntgrmust(q);
+  ntgrmust(r);
+  std::string a = ntgrread(q), b = ntgrread(r);
+  if (a.empty()) a = "0";
+  if (b.empty()) b = "0";
+  bool pa = !ntgrnega(a), pb = !ntgrnega(b);
+  if (pa != pb) return pa;
+  if (pa) return !dcmllthn(dgtsdcml(a), dgtsdcml(b));
+  return dcmllteq(dgtsdcml(a), dgtsdcml(b));
+}

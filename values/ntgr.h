@@ -1,0 +1,58 @@
+// ntgr: exact integers of any size. A value is an integer in one of these forms:
+//   a leaf beginning with 'K' (zero, the empty list), the leaf "0",
+//   a leaf '0' then a byte other than '0' (minus the rest: "0123" is -123),
+//   a leaf beginning with '1' to '9',
+//   a list of boolean cells (J b) rest, ended by K or a number literal, that
+//   spells an integer's literal code (J H K is 1, J K (J H K) is -1).
+// The canonical form is the decimal leaf; every result is one, except that
+// negation keeps a list a list and K itself.
+//
+// The form test looks at the first bytes and the first cell or two only, so
+// values pass it that cannot be read: a later cell that is no cell, a tail
+// that is no literal, a digit leaf with other bytes, and lists whose code is
+// a dyadic literal (J K K spells "00"). One reading decides them all
+// (ntgrread): arithmetic on them answers "Z", conversions give 0, and
+// comparisons read them as zero.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "terms/hand.h"
+
+bool ntgrsane(const hand& p);
+void ntgrmust(const hand& p);  // asserts "ntgrsane(p)"
+bool ntgrposi(const hand& p);
+hand ntgrmagn(const hand& p);
+bool ntgrnull(const hand& p);
+hand ntgrmake(int64_t x);
+int64_t ntgrword(const hand& p);  // the low 64 bits, two's complement
+int64_t ntgrvalu(const hand& p);
+char* ntgrptrb(const hand& p);
+char* ntgrptra(const hand& p);
+std::string ntgrtext(const hand& p);
+std::string ntgrbits(const hand& p);  // "" for a list with a malformed cell or tail
+std::string ntgrdcml(const hand& p);
+bool ntgreven(const hand& p);
+hand ntgrreal(const hand& p);
+
+// The canonical decimal literal of any term that can be read as an integer,
+// "" for every other term. ntgrgood tells the same without the decimal text.
+std::string ntgrread(const hand& p);
+bool ntgrgood(const hand& p);
+// Walks the cells (J b) rest of a list from the front: bits gets one byte 0 or
+// 1 per cell, tail the leaf that ends the chain. False at the first
+// application that is no cell (b must be a leaf beginning with 'K' or 'H').
+bool ntgrcell(const hand& p, std::string& bits, hand& tail);
+
+// Arithmetic and comparison; q is the left operand. A zero divisor and an
+// operand that cannot be read give the leaf "Z".
+hand ntgrplus(const hand& q, const hand& r);
+hand ntgrsubt(const hand& q, const hand& r);
+hand ntgrnegt(const hand& q);
+hand ntgrmult(const hand& q, const hand& r);
+hand ntgrquot(const hand& q, const hand& r);  // truncated toward zero
+hand ntgrmodu(const hand& q, const hand& r);  // with the sign of r
+hand ntgrpowr(const hand& q, const hand& r);  // "0" for a negative r
+bool ntgrless(const hand& q, const hand& r);
+bool ntgrgteq(const hand& q, const hand& r);
