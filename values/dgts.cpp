@@ -13,13 +13,6 @@
 
 namespace {
 
-bool dgtsdigs(const std::string& t) {
-  if (t.empty()) return false;
-  for (char c : t)
-    if (!adgtsane(c)) return false;
-  return true;
-}
-
 // The natural that a text of decimal digits spells, as 32-bit limbs.
 limbvect dgtsbins(const char* s, size_t len) {
   limbvect acc;
@@ -85,8 +78,15 @@ int64_t dgtslong(const limbvect& w) {
 
 }  // namespace
 
+bool dgtsform(const std::string& t) {
+  if (t.empty()) return false;
+  for (char c : t)
+    if (!adgtsane(c)) return false;
+  return true;
+}
+
 std::string decibits(const std::string& t) {
-  if (!dgtsdigs(t)) return "";
+  if (!dgtsform(t)) return "";
   int64_t k = int64_t(std::min(t.find_first_not_of('0'), t.size()));
   limbvect v = dgtsbins(t.data() + k, t.size() - size_t(k));
   // (2v + 1) * 2^k - 1: k ones, a zero, then the bits of v.
@@ -137,7 +137,7 @@ bool dgtsfrst(const std::string& u) {
 std::string dgtsrest(const std::string& u) {
   MUST(u != "", "u!=\"\"");
   MUST(u != "0", "u!=\"0\"");
-  if (!dgtsdigs(u)) return "Z";
+  if (!dgtsform(u)) return "Z";
   if (u[0] == '0') return u.substr(1);
   std::string w = u;  // v + 1
   size_t i = w.size();

@@ -12,13 +12,6 @@
 
 namespace {
 
-bool ntgrdigs(const std::string& t) {
-  if (t.empty()) return false;
-  for (char c : t)
-    if (!adgtsane(c)) return false;
-  return true;
-}
-
 // The literal code of a list or leaf as a bit sequence; false when a cell is
 // malformed or the tail has no code.
 bool ntgrcode(const hand& p, std::string& n) {
@@ -157,7 +150,7 @@ std::string ntgrread(const hand& p) {
   if (p.u()) {
     if (p.t() == 'K') return "0";
     std::string t = p.nodetext();
-    return ntgrdigs(t) ? t : "";
+    return dgtsform(t) ? t : "";
   }
   std::string n;
   if (!ntgrcode(p, n)) return "";
@@ -171,14 +164,14 @@ std::string ntgrread(const hand& p) {
 // not converted.
 bool ntgrgood(const hand& p) {
   if (!ntgrsane(p)) return false;
-  if (p.u()) return p.t() == 'K' || ntgrdigs(p.nodetext());
+  if (p.u()) return p.t() == 'K' || dgtsform(p.nodetext());
   std::string bits;
   hand tail;
   if (!ntgrcell(p, bits, tail)) return false;
   int first = -1;  // the tail list's first element: 1 K, 0 H, -1 none
   if (tail.t() != 'K') {
     std::string t = tail.nodetext();
-    if (!ntgrdigs(t)) return false;
+    if (!dgtsform(t)) return false;
     size_t k = t.find_first_not_of('0');
     if (k != std::string::npos)
       first = k > 0;
@@ -286,14 +279,4 @@ bool ntgrless(const hand& q, const hand& r) {
   return dcmllthn(dgtsdcml(b), dgtsdcml(a));
 }
 
-bool ntgrgteq(const hand& q, const hand& r) {
-  ntgrmust(q);
-  ntgrmust(r);
-  std::string a = ntgrread(q), b = ntgrread(r);
-  if (a.empty()) a = "0";
-  if (b.empty()) b = "0";
-  bool pa = !ntgrnega(a), pb = !ntgrnega(b);
-  if (pa != pb) return pa;
-  if (pa) return !dcmllthn(dgtsdcml(a), dgtsdcml(b));
-  return dcmllteq(dgtsdcml(a), dgtsdcml(b));
-}
+bool ntgrgteq(const hand& q, const hand& r) { return !ntgrless(q, r); }
