@@ -262,8 +262,9 @@ hand ntgrpowr(const hand& q, const hand& r) {
   if (!ntgrboth(q, r, a, b)) return ntgrfail();
   if (ntgrnega(b)) return hand("0");
   if (b == "0") return hand("1");
-  std::string e = dgtsdcml(b);
-  std::string t = dcmltext(dcmlpowr(dgtsdcml(a), e));
+  std::string e = dgtsdcml(b), m = dgtsdcml(a);
+  // 0, 1 and -1 stay what they are (up to the sign) for exponents of any size.
+  std::string t = m.empty() || m == "1" ? dcmltext(m) : dcmltext(dcmlpowr(m, e));
   return hand(ntgrnega(a) && !dcmleven(e) ? "0" + t : t);
 }
 
