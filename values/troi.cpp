@@ -1,8 +1,9 @@
 #include "values/troi.h"
 
 #include "host/must.h"
+#include "terms/cstr.h"
 
-bool troisane(const std::string& t) { return !t.empty() && t.back() != 0; }
+bool troisane(const std::string& t) { return !cstrnone(t) && cstrlast(t) != 0; }
 
 void troimust(const std::string& t) { MUST(troisane(t), "troisane(t)"); }
 
