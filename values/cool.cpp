@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "host/must.h"
+#include "terms/char.h"
 #include "terms/self.h"
 
 bool coolsane(hand p) { return p.t() == 'H' || p.t() == 'K'; }
@@ -16,8 +17,8 @@ bool coolbool(hand p) {
 
 uint64_t coolmask(hand b, uint64_t v) { return coolbool(b) ? v : 0; }
 
-hand coolleaf(char c) { return selfstrg(coolchar(c)); }
+hand coolleaf(char c) { return selfstrg(charstrg(c)); }
 
 hand coolstrg(std::string s) { return selfstrg(std::move(s)); }
 
-std::string coolchar(char c) { return std::string(1, c); }
+std::string coolchar(char c) { return charstrg(c); }
