@@ -1,5 +1,12 @@
-// The reader: program text to terms. Its cuts find the separator bytes that
-// stand outside every bracket group of a text.
+// The reader: program text to terms. The tidy pass normalises layout, the
+// bracket and comma check finds the two syntax errors ("Match", "Comma"), and
+// the twelve-level operator grammar reads a checked, tidied text (or any
+// piece of one) into a term; once the check has passed, reading never fails.
+//
+// The grammar works on spans, views of one text with its bracket mates
+// (reader/span.h), and never recurses natively into a bracket group: groups,
+// call-list arguments and wings are read from an explicit work list, so a
+// program nested 100,000 levels deep reads under the default stack.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +16,20 @@
 
 #include "reader/bust.h"
 #include "reader/span.h"
+#include "terms/hand.h"
+
+// Tidy pass: the text trimmed, each run of blanks and newlines made one
+// blank, one newline or nothing, square-bracket literals copied nearly
+// unchanged. Every "[" outside a literal must have its "]".
+std::string parstidy(std::string_view text);
+// The text without the blanks and newlines at its start and end.
+std::string parstrim(std::string_view text);
+
+// Bracket and comma check. True when the text passes; else message holds the
+// error text (kind, "[", the position's five digits, "]", words) and
+// position the error position, offset + index.
+bool parschek(std::string_view text, int64_t offset, std::string& message, int64_t& position);
+bool parstest(std::string_view text);
 
 // Top-level cuts: the positions of the bytes of a NUL-terminated set that
 // lie outside every bracket group; and the first one at or after start
@@ -18,3 +39,30 @@ bust parscuts(std::string_view text, const char* set);
 int64_t parsfind(int64_t start, const span& t, const char* set);
 int64_t parsfind(int64_t start, std::string_view text, const char* set);
 std::vector<std::string> parscons(std::string first, std::vector<std::string> rest);
+
+// The grammar, level 1 (loosest) to 12 (juxtaposition). An empty operand
+// reads as the leaf "}".
+hand parsexpr(const span& t);
+hand parsexpr(std::string_view text);
+hand parsline(const span& t);
+hand parslogi(const span& t);
+hand parscomp(const span& t);
+hand parsappl(const span& t);
+hand parsaddi(const span& t);
+hand parsmult(const span& t);
+hand parspowr(const span& t);
+hand parspost(const span& t);
+hand parspref(const span& t);
+hand parsembd(const span& t);
+hand parsopnd(const span& t);
+hand parsjuxt(const span& t);
+// The contents of a wing: its comma-separated parts, ((, ((, a) b)) c).
+hand parscoma(const span& t);
+
+// Items and atoms.
+hand parsitem(const span& t);
+hand parsnumb(const span& t);
+hand parsname(const span& t);
+hand parsatom(const span& t);
+hand parsquot(const span& t);
+hand parslone(const span& t);

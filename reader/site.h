@@ -1,0 +1,14 @@
+// Text positions as the reader's error texts write them: five base digits,
+// most significant first; 2^30 stands for no position and is written "!!!!!".
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+constexpr int64_t SITENONE = int64_t(1) << 30;
+
+bool sitesane(int64_t u);
+bool sitemust(int64_t u);
+// The five digits of u. A position beyond 2^30 cannot be written in five
+// digits and is written "!!!!!" like no position at all.
+std::string sitetext(int64_t u);
