@@ -1,4 +1,5 @@
-// The bracket characters: their pairing and their names in messages.
+// The bracket characters: their pairing, their names in messages, the postfix
+// operator characters, and an order of directory-entry names.
 #pragma once
 
 #include <string>
@@ -7,3 +8,5 @@ bool nchrsane(char u);
 void nchrmust(char u);
 std::string nchrname(char u);
 bool nchrmate(char a, char b);
+bool nchrpost(char u);
+bool nchrpath(std::string a, std::string b);
