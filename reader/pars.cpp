@@ -364,7 +364,7 @@ hand parspowr(const span& t) {
 hand parspost(const span& t) {
   if (!parsbusy) return parsdrive(parspost, t);
   int64_t n = spansize(t), k = n;
-  while (k > 0 && charpref(t.text[k - 1])) --k;
+  while (k > 0 && nchrpost(t.text[k - 1])) --k;
   hand inner = k == 0 ? coolstrg("}") : parspref(spanpart(t, 0, k));
   // The last byte is the outermost operator.
   for (int64_t j = k; j < n; ++j) inner = coolleaf(t.text[j])(inner);
