@@ -7,6 +7,7 @@
 #include <ctime>
 
 #include "host/must.h"
+#include "terms/file.h"
 
 oathmap& bothdefs() {
   static oathmap oath;
@@ -67,3 +68,5 @@ void bothwipe(char* buffer, int64_t s) {
   MUST(s >= 0, "s>=0");
   if (s) std::memset(buffer, 0, size_t(s));
 }
+
+void bothlogs(const std::string& text) { fileappd("/tmp/quob.log", text); }

@@ -25,6 +25,10 @@ bool bothsane();
 void bothmust();
 uint64_t* randseed();
 
+// Appends text to the renaming log "/tmp/quob.log" (fileappd: a log that
+// cannot be opened safely or written is skipped without a report).
+void bothlogs(const std::string& text);
+
 // The signal-handler table: 32 slots, made zeroed on first use and never
 // freed; slot i is null or points to a heap-held handle of the handler term
 // for signal i.
