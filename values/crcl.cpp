@@ -5,7 +5,9 @@
 #include "host/must.h"
 #include "terms/base.h"
 #include "terms/face.h"
+#include "values/dgts.h"
 #include "values/numb.h"
+#include "values/strn.h"
 
 hand crclmake(std::string s) {
   std::string digits;
@@ -90,4 +92,16 @@ hand crclshow(hand p) {
   }
   s += ']';
   return hand(std::move(s));
+}
+
+// The payload without its z trailing NUL bytes, read as the natural N, gives
+// the literal whose code is (2N + 1) * 2^z.
+hand crcldeci(hand p) {
+  std::string s = crcltext(p);
+  int64_t z = 0;
+  while (!s.empty() && s.back() == '\0') {
+    s.pop_back();
+    ++z;
+  }
+  return hand(bitsdeci(strnshif(z, strnincr(strnshif(1, s)))));
 }

@@ -116,4 +116,21 @@ TEST(Crcl, ShowsAsZitsLeaf) {
   EXPECT_EQ(crclshow(crclmake(std::string("\0)", 2))).nodetext(), nul);
 }
 
+TEST(Crcl, AsNumberLiteral) {
+  struct Case {
+    std::string payload;
+    const char* literal;
+  } cases[] = {
+      {"", "0"},
+      {"\x01", "00"},
+      {"\x02", "01"},
+      {std::string(1, '\0'), "1"},
+      {std::string(2, '\0'), "2"},
+      {std::string("\x05\0", 2), "11"},
+      {std::string("\x01\0", 2), "3"},      // code (2 + 1) * 2 = 6 = 7 - 1
+      {std::string("\0\x01", 2), "0128"},   // code 513 = (2 * 128 + 1) * 2 - 1
+  };
+  for (auto& c : cases) EXPECT_EQ(crcldeci(crclmake(c.payload)).nodetext(), c.literal) << c.literal;
+}
+
 }  // namespace
