@@ -41,11 +41,5 @@ bool alowless(const std::string& a, const std::string& b) {
   }
 }
 
-bool alowmore(const std::string& a, const std::string& b) {
-  for (size_t k = 0;; k++) {
-    if (k == a.size()) return false;
-    if (k == b.size()) return true;
-    if (alowbelo(a[k], b[k])) return false;
-    if (alowabov(a[k], b[k])) return true;
-  }
-}
+// The mirror of alowless: the same walk with the names swapped.
+bool alowmore(const std::string& a, const std::string& b) { return alowless(b, a); }

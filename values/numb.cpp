@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "host/must.h"
+#include "values/long.h"
+#include "values/word.h"
 
 int64_t numblogt(int64_t a) {
   int64_t b = 0;
@@ -31,11 +33,7 @@ int64_t numbceil(int64_t q, int64_t r) {
   return q / r + (q % r != 0 ? 1 : 0);
 }
 
-std::string numbtext(int64_t a) {
-  char b[32];
-  std::snprintf(b, sizeof b, "%lld", static_cast<long long>(a));
-  return b;
-}
+std::string numbtext(int64_t a) { return wordtext(uint64_t(a)); }
 
 std::string numbdeci(int32_t a) {
   char b[16];
@@ -43,16 +41,8 @@ std::string numbdeci(int32_t a) {
   return b;
 }
 
-bool numbbitt(int64_t i, int32_t b) {
-  if (i < 0 || i > 30 || b < 0) return false;
-  return ((b >> i) & 1) == 1;
-}
+// A non-negative 32-bit value has no bits from 31 up, so the 64-bit test
+// answers the same.
+bool numbbitt(int64_t i, int32_t b) { return longgetb(i, b); }
 
-int64_t numbbits(int32_t a) {
-  int64_t n = 0;
-  while (a != 0) {
-    a /= 2;
-    n++;
-  }
-  return n;
-}
+int64_t numbbits(int32_t a) { return longsize(a); }
