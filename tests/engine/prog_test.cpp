@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "builtins/prim.h"
+#include "engine/note.h"
+#include "engine/prog.h"
+#include "terms/both.h"
+
+namespace {
+
+// Terms written fully parenthesised: (f x) for an application.
+std::string progshow(const hand& t) {
+  if (t.u()) return t.nodetext();
+  return "(" + progshow(t.q()) + " " + progshow(t.r()) + ")";
+}
+
+std::string progbody(const std::string& name) {
+  const oathmap& oath = bothdefs();
+  auto e = oath.find(name);
+  return e == oath.end() ? "<none>" : progshow(e->second);
+}
+
+int progflag(const std::string& name) {
+  auto e = bothflag().find(name);
+  return e == bothflag().end() ? -1 : e->second;
+}
+
+TEST(Reset, StoresTheRuleTableUnderBareNames) {
+  bothflag().insert_or_assign("stale", 1);
+  progrset();
+  const oathmap& oath = bothdefs();
+  EXPECT_EQ(oath.size(), 50u);
+  EXPECT_TRUE(bothflag().empty());
+  std::string keys;
+  for (const auto& e : oath) keys += e.first;
+  // Byte order: the operator characters and capitals, "\" among them, then "{" and "|" and "~".
+  EXPECT_EQ(keys, "!\"#$%&'*+-./:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ\\^{|~");
+  EXPECT_EQ(progbody("E"), "((\\ a) ((\\ b) ((\\ c) ((\\ d) ((\\ e) ((a b) ((c d) e)))))))");
+  EXPECT_EQ(progbody("G"), "((\\ a) ((V Z) ((((((B W) (B C)) D) D) V) (V (X J)))))");
+  EXPECT_EQ(progbody("X"), "((\\ a) ((\\ b) ((\\ c) ((\\ d) ((V b) ((a d) c))))))");
+  EXPECT_EQ(progbody("+"), "plus");
+  EXPECT_EQ(progbody("&"), "((\\ q) ((\\ r) ((q r) H)))");
+  EXPECT_EQ(progbody("\""), "I");
+  EXPECT_EQ(progbody("{"), "((\\ a) ((\\ b) ((\\ c) Z)))");
+}
+
+TEST(Reset, AgainAfterALoadGivesTheSameState) {
+  progrset();
+  const std::string lambda = progbody("\\");
+  ASSERT_EQ(progload(0, "x\\x,five()\\5,[+]\\a\\b\\a").type, "Empty");
+  progrset();
+  EXPECT_EQ(bothdefs().size(), 50u);
+  EXPECT_EQ(progbody(""), "<none>");
+  EXPECT_EQ(progbody("five"), "<none>");
+  EXPECT_EQ(progbody("+"), "plus");
+  EXPECT_EQ(progbody("\\"), lambda);
+  EXPECT_TRUE(bothflag().empty());
+}
+
+TEST(Load, StoresMainAndDefinitions) {
+  progrset();
+  ASSERT_EQ(progload(0, "inc 5").type, "Empty");
+  EXPECT_EQ(progbody(""), "(inc 5)");
+  EXPECT_EQ(bothdefs().size(), 51u);
+
+  progrset();
+  bothflag().insert_or_assign("five", 0);
+  note e = progload(0, "x\\f x,inc\\x\\x+1,five()\\5,[+]\\a\\b\\a,inc(a)\\a,5\\a,inc,,[p]\\7,[;;]\\1");
+  EXPECT_EQ(e.type, "Empty");
+  EXPECT_EQ(progbody(""), "((\\ x) (f x))");
+  EXPECT_EQ(progbody("inc"), "((\\ x) ((+ x) 1))");
+  EXPECT_EQ(progbody("five"), "(I 5)");
+  EXPECT_EQ(progflag("five"), 1);
+  EXPECT_EQ(progbody("+"), "((\\ a) ((\\ b) a))");
+  EXPECT_EQ(progbody("a"), "<none>");
+  EXPECT_EQ(progbody("5"), "<none>");
+  EXPECT_EQ(progbody("[p]"), "<none>");
+  EXPECT_EQ(progbody("p"), "<none>");
+  EXPECT_EQ(bothdefs().size(), 53u);
+
+  // A later plain definition replaces the value and drops the flag.
+  ASSERT_EQ(progload(0, "0,five()\\5,five\\7").type, "Empty");
+  EXPECT_EQ(progbody("five"), "7");
+  EXPECT_EQ(progflag("five"), -1);
+}
+
+TEST(Load, GivesBuiltinsStubsOfTheirArity) {
+  progrset();
+  const primrow rows[] = {{"zz_none", 0, nullptr}, {"zz_three", 3, nullptr}, {"zz_seven", 7, nullptr}};
+  primjoin(primtabl(), rows);
+  ASSERT_EQ(progload(0, "0,zz_three\\x\\x").type, "Empty");
+  EXPECT_EQ(progbody("zz_none"), "Z");
+  EXPECT_EQ(progbody("zz_seven"),
+            "((\\ a) ((\\ b) ((\\ c) ((\\ d) ((\\ e) ((\\ f) ((\\ g) Z)))))))");
+  // The program's definition replaces the stub.
+  EXPECT_EQ(progbody("zz_three"), "((\\ x) x)");
+  progrset();
+}
+
+TEST(Load, ReportsBracketAndCommaErrorsBeforeStoringAnything) {
+  progrset();
+  const primrow rows[] = {{"zz_one", 1, nullptr}};
+  primjoin(primtabl(), rows);
+  struct row {
+    const char* text;
+    int64_t offset;
+    const char* type;
+    int64_t posn;
+    const char* mess;
+  } rows2[] = {
+      {"x\\0,f\\x\\(x", 0, "Match", 8, "Match[,,,,g]Right dangling parenthesis."},
+      {")", 100, "Match", 100, "Match[,,,_8]Left dangling parenthesis."},
+      {"(a,b)", 0, "Comma", 2, "Comma[,,,,a]Comma encountered in parenthesization which is not a call list."},
+  };
+  for (const row& r : rows2) {
+    note e = progload(r.offset, r.text);
+    EXPECT_EQ(e.type, r.type) << r.text;
+    EXPECT_EQ(e.posn, r.posn) << r.text;
+    EXPECT_EQ(e.mess, r.mess) << r.text;
+    EXPECT_EQ(e.name, "") << r.text;
+    EXPECT_EQ(bothdefs().size(), 50u) << r.text;
+  }
+  progrset();
+}
+
+TEST(Load, RefusesToRedefineTheLambdaAndLetForms) {
+  struct row {
+    const char* text;
+    int64_t offset;
+    int64_t posn;
+    const char* mess;
+    const char* kept;  // stored before the error, and stays
+    const char* body;
+  } rows[] = {
+      {"0,id\\x\\x,[\\]\\a\\b\\c\\a,later\\x\\x", 0, 9, "Built in function [\\] cannot be re-defined.", "id",
+       "((\\ x) x)"},
+      {"0,[{]()\\Z", 5, 7, "Built in function [{] cannot be re-defined.", "", "0"},
+  };
+  for (const row& r : rows) {
+    progrset();
+    const std::string lambda = progbody("\\");
+    note e = progload(r.offset, r.text);
+    EXPECT_EQ(e.type, "Built") << r.text;
+    EXPECT_EQ(e.posn, r.posn) << r.text;
+    EXPECT_EQ(e.mess, r.mess) << r.text;
+    EXPECT_EQ(progbody(r.kept), r.body) << r.text;
+    EXPECT_EQ(progbody("\\"), lambda);
+    EXPECT_EQ(progbody("{"), "((\\ a) ((\\ b) ((\\ c) Z)))");
+    EXPECT_EQ(progbody("later"), "<none>");
+  }
+}
+
+}  // namespace
