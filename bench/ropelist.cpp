@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "terms/care.h"
 #include "terms/hand.h"
 #include "values/crcl.h"
 #include "values/list.h"
@@ -25,22 +24,6 @@ hand octet(int byte) {
   return J(J(J(b[0], b[1]), J(b[2], b[3])), J(J(b[4], b[5]), J(b[6], b[7])));
 }
 
-// The tree of nested lists that a bracket text spells.
-hand tree(const std::string& t) {
-  hand list = K;
-  size_t i = 1;
-  while (t[i] != ']') {
-    size_t start = i;
-    int depth = 0;
-    do {
-      depth += t[i] == '[' ? 1 : t[i] == ']' ? -1 : 0;
-      ++i;
-    } while (depth > 0);
-    list = J(list, tree(t.substr(start, i - start)));
-  }
-  return list;
-}
-
 bool rope(int64_t n) {
   std::vector<hand> octets;
   for (int b = 0; b < 256; ++b) octets.push_back(octet(b));
@@ -55,11 +38,11 @@ bool rope(int64_t n) {
 }
 
 bool list(int64_t n) {
-  hand a = tree(caremapc().find("a")->second);
+  hand a = J(K, K);  // the element [[]]
   hand l = K;
   for (int64_t i = 0; i < n; ++i) l = J(l, a);
   auto start = std::chrono::steady_clock::now();
-  bool right = listshot(l).nodetext().size() == size_t(n + 2);
+  bool right = listshot(l).nodetext().size() == size_t(4 * n + 2);
   double s = seconds(start);
   std::printf("list of %lld elements to a string: %.3f s, %.1f ns an element, %s\n", (long long)n, s,
               s * 1e9 / double(n), right ? "right" : "WRONG");
