@@ -1,5 +1,13 @@
 #include "terms/self.h"
 
+#include <cstring>
+#include <vector>
+
+#include "host/must.h"
+#include "terms/adgt.h"
+#include "terms/both.h"
+#include "terms/nude.h"
+
 hand selfpair(hand l, hand r) { return hand(nodepair(l.n, r.n)); }
 
 hand selfstrg(std::string text) { return hand(nodestrg(std::move(text))); }
@@ -13,3 +21,467 @@ hand selfbina(hand g, hand a, hand b) { return g(a, b); }
 hand selftern(hand g, hand a, hand b, hand c) { return g(a, b, c); }
 
 hand selfquat(hand g, hand a, hand b, hand c, hand d) { return g(a, b, c, d); }
+
+// ---------------------------------------------------------------------------
+// Analysis
+
+namespace {
+
+constexpr uint64_t SELFSHOTLEAF = 0xC0;  // header top byte of an analysed "[" leaf
+constexpr uint64_t SELFSHOTPAIR = 0x40;  // header top byte of an application of two strings
+
+// Bits 56-62: non-zero exactly for an analysed node, 0x40 for a string.
+uint64_t selfbits(const node* u) { return (u->head >> 56) & 0x7F; }
+bool selfseen(const node* u) { return selfbits(u) != 0; }
+bool selfmark(const node* u) { return selfbits(u) == 0x40; }
+
+void selfputs(node* u, uint64_t top) { u->head = (u->head & ~(uint64_t(0xFF) << 56)) | (top << 56); }
+
+const char* selfbody(const node* u) { return nodebody(u); }
+
+bool selfleaf(const node* u, char first) { return nodegetu(u) && selfbody(u)[0] == first; }
+
+// A leaf whose whole text is the given one.
+bool selfexact(const node* u, const char* text) { return nodegetu(u) && std::strcmp(selfbody(u), text) == 0; }
+
+// The analysed arity of a node, strings counting 1.
+int64_t selfaritof(const node* u) { return selfmark(u) ? 1 : nodearit(u); }
+
+// Leading lambdas of a definition body, counted with the arity step.
+int64_t selfbind(hand body) {
+  int64_t a = 0;
+  const node* b = body.n;
+  while (!nodegetu(b) && !nodegetu(nodeleft(b)) && selfexact(nodeleft(nodeleft(b)), "\\")) {
+    a = aritincr(a);
+    b = noderght(b);
+  }
+  return a;
+}
+
+void selfscanleaf(node* u) {
+  const char* text = selfbody(u);
+  char t = text[0];
+  if (t == ')' || t == ']') {
+    nodesetr(u, 1);
+    return;
+  }
+  if (t == '[') {
+    selfputs(u, SELFSHOTLEAF);
+    return;
+  }
+  std::string name(text);
+  if (!nudesane(name)) {
+    nodesetr(u, 1);
+    return;
+  }
+  const oathmap& oath = bothdefs();
+  auto it = oath.find(name);
+  if (it != oath.end()) {
+    nodesetr(u, selfbind(it->second));
+    nodesetf(u, false);
+    return;
+  }
+  MUST(text[1] == 0, "p.s()[1]==0");
+  MUST(t >= 'a', "p.t()>='a'");
+  MUST(t <= 'z', "p.t()<='z'");
+  nodesetr(u, 11);
+  nodesetw(u, uint64_t(1) << (t - 'a'));
+}
+
+// An application whose two children are analysed already.
+void selfscanpair(node* u) {
+  const node* l = nodeleft(u);
+  const node* r = noderght(u);
+  bool lshot = selfmark(l);
+  if (lshot && selfmark(r)) {
+    selfputs(u, SELFSHOTPAIR);
+    uint64_t a = nodewide(l), b = nodewide(r);
+    if (a >= 2 && b >= 2 && a + b < (uint64_t(1) << 26)) nodesetw(u, a + b);
+    return;
+  }
+  nodesetr(u, lshot ? 0 : aritdecr(selfaritof(l)));
+  int64_t ra = selfaritof(r);
+  if (!nodegetu(l) && selfleaf(nodeleft(l), '\\')) {
+    nodesetw(u, nodevars(r) & ~nodevars(l));
+    return;
+  }
+  nodesetf(u, nodeflag(l) || nodeflag(r) || ra < 1);
+  if (!nodegetu(l) && selfleaf(nodeleft(l), '{')) {
+    nodesetw(u, nodevars(r));
+  } else if (!nodegetu(l) && !nodegetu(nodeleft(l)) && selfleaf(nodeleft(nodeleft(l)), '{')) {
+    const node* v = noderght(nodeleft(l));
+    nodesetw(u, nodevars(l) | (nodevars(r) & ~nodevars(v)));
+  } else {
+    nodesetw(u, nodevars(l) | nodevars(r));
+  }
+}
+
+}  // namespace
+
+// Children before parents, the function part's term before the argument's,
+// with an explicit stack: a long list is a deep chain. The root's handle
+// keeps every node on the stack alive.
+void selfscan(hand p) {
+  if (selfseen(p.n)) return;
+  std::vector<node*> todo{p.n};
+  while (!todo.empty()) {
+    node* u = todo.back();
+    if (selfseen(u)) {
+      todo.pop_back();
+    } else if (nodegetu(u)) {
+      selfscanleaf(u);
+      todo.pop_back();
+    } else {
+      node* l = nodeleft(u);
+      node* r = noderght(u);
+      bool ls = selfseen(l), rs = selfseen(r);
+      if (ls && rs) {
+        selfscanpair(u);
+        todo.pop_back();
+        continue;
+      }
+      if (!rs) todo.push_back(r);
+      if (!ls) todo.push_back(l);
+    }
+  }
+}
+
+int64_t selfarit(hand p) {
+  selfscan(p);
+  return selfaritof(p.n);
+}
+
+bool selfwork(hand p) {
+  selfscan(p);
+  return nodeflag(p.n);
+}
+
+bool selfdone(hand p) {
+  if (selfwork(p)) return false;
+  if (selfmark(p.n)) return true;
+  return selfaritof(p.n) > 0;
+}
+
+uint64_t selffree(hand p) {
+  selfscan(p);
+  return selfmark(p.n) ? 0 : nodevars(p.n);
+}
+
+bool selfhasv(hand p, char k) { return ((selffree(p) >> (uint64_t(k - 'a') & 63)) & 1) != 0; }
+
+bool selfshot(hand p) {
+  selfscan(p);
+  return selfmark(p.n);
+}
+
+bool selfatom(hand p) { return p.u() || selfshot(p); }
+
+char selfform(hand p) {
+  const node* u = p.n;
+  if (nodegetu(u)) return 'o';
+  const node* l = nodeleft(u);
+  if (nodegetu(l)) return 'o';
+  const node* h = nodeleft(l);
+  if (selfexact(h, "\\")) return 'u';
+  if (nodegetu(h)) return 'o';
+  if (selfexact(nodeleft(h), "{")) return 'i';
+  return 'o';
+}
+
+hand selfhead(hand p) {
+  while (!selfatom(p)) p = p.q();
+  return p;
+}
+
+bool selfsimp(hand p) {
+  char c = selfhead(p).t();
+  return c != 0 && std::strchr("ABCDEFHIJKLNQRTUVXZ&|", c) != nullptr;
+}
+
+char selfkind(hand p) {
+  char t = p.t();
+  if (t == ' ') return 'e';
+  if (t == '(') return 'a';
+  if (selfshot(p)) return 'u';
+  if (p.u()) {
+    if (t == 'K') return 'i';
+    if (!adgtsane(t)) return 'w';
+    if (t != '0') return 'i';
+    if (p.s()[1] == '0') return 'o';
+    return 'i';
+  }
+  hand l = p.q(), b = p.r();
+  if (l.u()) return 'w';
+  if (l.q().t() != 'J') return 'w';
+  char a = l.r().t();
+  if (a == 'H') return 'i';
+  if (a != 'K') return 'w';
+  if (b.u()) {
+    char c = b.t();
+    if (c == 'K') return 'i';
+    if (!adgtsane(c)) return 'w';
+    if (c == '0') return 'o';
+    return 'i';
+  }
+  hand l2 = b.q();
+  if (l2.u()) return 'w';
+  if (l2.q().t() != 'J') return 'w';
+  char a2 = l2.r().t();
+  if (a2 == 'H') return 'i';
+  if (a2 == 'K') return 'o';
+  return 'w';
+}
+
+int64_t selfrefc(hand p) { return int64_t(p.n->head & NODECOUNT); }
+
+bool selfgetu(hand p) { return p.u(); }
+
+bool selfgetp(hand p) { return p.p(); }
+
+// ---------------------------------------------------------------------------
+// Substitution and structural operations. Each walks with explicit stacks:
+// a frame is one subterm at one stage, finished results wait on a stack of
+// their own until their parent takes them.
+
+namespace {
+
+struct selfstep {
+  hand p;
+  int stage;
+};
+
+}  // namespace
+
+hand selfsubs(hand p, hand a, char k) {
+  MUST(k >= 'a' && k <= 'z', "k>='a'&&k<='z'");
+  std::vector<selfstep> todo{{p, 0}};
+  std::vector<hand> done;
+  while (!todo.empty()) {
+    size_t i = todo.size() - 1;
+    hand x = todo[i].p;
+    switch (todo[i].stage) {
+      case 0:
+        if (!selfhasv(x, k)) {
+          done.push_back(x);
+          todo.pop_back();
+        } else if (x.u()) {
+          done.push_back(a);  // the letter k itself
+          todo.pop_back();
+        } else {
+          char form = selfform(x);
+          if (form == 'u') {
+            todo[i].stage = 10;
+            todo.push_back({x.r(), 0});
+          } else if (form == 'i') {
+            todo[i].stage = 20;
+            todo.push_back({x.q().r(), 0});
+          } else {
+            todo[i].stage = 30;
+            todo.push_back({x.r(), 0});
+          }
+        }
+        break;
+      case 10: {  // lambda: the head (B v) stays the same node
+        hand b = done.back();
+        done.pop_back();
+        done.push_back(selfpair(x.q(), b));
+        todo.pop_back();
+        break;
+      }
+      case 20: {  // let: the bound expression is done
+        hand lv = x.q().q();
+        if (lv.r().t() == k) {
+          hand e = done.back();
+          done.pop_back();
+          done.push_back(selfpair(selfpair(lv, e), x.r()));
+          todo.pop_back();
+        } else {
+          todo[i].stage = 21;
+          todo.push_back({x.r(), 0});
+        }
+        break;
+      }
+      case 21: {
+        hand b = done.back();
+        done.pop_back();
+        hand e = done.back();
+        done.pop_back();
+        done.push_back(selfpair(selfpair(x.q().q(), e), b));
+        todo.pop_back();
+        break;
+      }
+      case 30:  // application: the argument is done, now the function part
+        todo[i].stage = 31;
+        todo.push_back({x.q(), 0});
+        break;
+      default: {
+        hand l = done.back();
+        done.pop_back();
+        hand r = done.back();
+        done.pop_back();
+        done.push_back(selfpair(l, r));
+        todo.pop_back();
+        break;
+      }
+    }
+  }
+  return done.back();
+}
+
+bool selfsame(hand p, hand q) {
+  std::vector<std::pair<node*, node*>> todo{{p.n, q.n}};
+  while (!todo.empty()) {
+    node* x = todo.back().first;
+    node* y = todo.back().second;
+    todo.pop_back();
+    if (x == y) continue;
+    bool xu = nodegetu(x), yu = nodegetu(y);
+    if (xu != yu) return false;
+    if (xu) {
+      if (hand(x).nodetext() != hand(y).nodetext()) return false;
+      continue;
+    }
+    todo.push_back({noderght(x), noderght(y)});
+    todo.push_back({nodeleft(x), nodeleft(y)});
+  }
+  return true;
+}
+
+hand selfrept(hand p, hand r, hand s) {
+  std::vector<selfstep> todo{{p, 0}};
+  std::vector<hand> done;
+  while (!todo.empty()) {
+    size_t i = todo.size() - 1;
+    hand x = todo[i].p;
+    if (todo[i].stage == 0) {
+      if (selfsame(x, s)) {
+        done.push_back(r);
+        todo.pop_back();
+      } else if (x.u()) {
+        done.push_back(x);
+        todo.pop_back();
+      } else {
+        todo[i].stage = 1;
+        todo.push_back({x.r(), 0});
+      }
+    } else if (todo[i].stage == 1) {
+      todo[i].stage = 2;
+      todo.push_back({x.q(), 0});
+    } else {
+      hand l = done.back();
+      done.pop_back();
+      hand a = done.back();
+      done.pop_back();
+      done.push_back(selfpair(l, a));
+      todo.pop_back();
+    }
+  }
+  return done.back();
+}
+
+// Reduction by substitution. Stages of a frame on x:
+//   0   classify x
+//   10  (g x'): argument done                 -> (g x')
+//   20  ((g x) y') lambda head: argument done -> ((g x) y')
+//   30  ((g x) y): y' done, now x
+//   31  x' and y' done                        -> ((g x') y')
+//   40  let (((h v) e) b): e' done            -> b[e'/v]
+//   50  applied lambda (((h v) b) a): b' done, now a
+//   51  b' and a' done                        -> b'[a'/v]
+//   60  other (l r): r' done, now l
+//   61  l' and r' done                        -> (l' r')
+hand selfbeta(hand p) {
+  std::vector<selfstep> todo{{p, 0}};
+  std::vector<hand> done;
+  auto take = [&done]() {
+    hand h = done.back();
+    done.pop_back();
+    return h;
+  };
+  while (!todo.empty()) {
+    size_t i = todo.size() - 1;
+    hand x = todo[i].p;
+    int stage = todo[i].stage;
+    if (stage == 0) {
+      if (selfatom(x)) {
+        done.push_back(x);
+        todo.pop_back();
+        continue;
+      }
+      hand g1 = x.q();
+      if (selfatom(g1)) {
+        todo[i].stage = 10;
+        todo.push_back({x.r(), 0});
+        continue;
+      }
+      hand g2 = g1.q();
+      if (selfatom(g2)) {
+        todo[i].stage = g2.t() == '\\' ? 20 : 30;
+        todo.push_back({x.r(), 0});
+        continue;
+      }
+      char h = g2.q().t();
+      if (h == '{') {
+        todo[i].stage = 40;
+        todo.push_back({g1.r(), 0});
+      } else if (h == '\\') {
+        todo[i].stage = 50;
+        todo.push_back({g1.r(), 0});
+      } else {
+        todo[i].stage = 60;
+        todo.push_back({x.r(), 0});
+      }
+      continue;
+    }
+    switch (stage) {
+      case 10:
+        done.push_back(selfpair(x.q(), take()));
+        todo.pop_back();
+        break;
+      case 20:
+        done.push_back(selfpair(x.q(), take()));
+        todo.pop_back();
+        break;
+      case 30:
+        todo[i].stage = 31;
+        todo.push_back({x.q().r(), 0});
+        break;
+      case 31: {
+        hand xb = take();
+        hand yb = take();
+        done.push_back(selfpair(selfpair(x.q().q(), xb), yb));
+        todo.pop_back();
+        break;
+      }
+      case 40: {
+        hand e = take();
+        done.push_back(selfsubs(x.r(), e, x.q().q().r().t()));
+        todo.pop_back();
+        break;
+      }
+      case 50:
+        todo[i].stage = 51;
+        todo.push_back({x.r(), 0});
+        break;
+      case 51: {
+        hand ab = take();
+        hand bb = take();
+        done.push_back(selfsubs(bb, ab, x.q().q().r().t()));
+        todo.pop_back();
+        break;
+      }
+      case 60:
+        todo[i].stage = 61;
+        todo.push_back({x.q(), 0});
+        break;
+      default: {
+        hand l = take();
+        hand r = take();
+        done.push_back(selfpair(l, r));
+        todo.pop_back();
+        break;
+      }
+    }
+  }
+  return done.back();
+}

@@ -1,6 +1,9 @@
-// Terms: constructors. (The term analysis joins this module.)
+// Terms: constructors, the analysis cached in each node's header (arity,
+// redex flag, free-letter mask, string mark) with the predicates built on it,
+// substitution, the checker's rewrites and the printers.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "terms/hand.h"
@@ -12,3 +15,26 @@ hand selfunar(hand g, hand a);
 hand selfbina(hand g, hand a, hand b);
 hand selftern(hand g, hand a, hand b, hand c);
 hand selfquat(hand g, hand a, hand b, hand c, hand d);
+
+// Analysis. Every predicate that reads a cached field analyses the term first.
+void selfscan(hand p);
+int64_t selfarit(hand p);
+bool selfdone(hand p);
+bool selfwork(hand p);
+uint64_t selffree(hand p);
+bool selfhasv(hand p, char k);
+bool selfshot(hand p);
+bool selfatom(hand p);
+char selfform(hand p);  // 'u' lambda, 'i' let, 'o' anything else; never analyses
+bool selfsimp(hand p);
+char selfkind(hand p);  // 'e' real, 'a' post, 'u' zits, 'i' integer, 'o' dyadic, 'w' iron
+int64_t selfrefc(hand p);
+hand selfhead(hand p);
+bool selfgetu(hand p);
+bool selfgetp(hand p);
+
+// Substitution and structural operations.
+hand selfsubs(hand p, hand a, char k);
+bool selfsame(hand p, hand q);
+hand selfbeta(hand p);
+hand selfrept(hand p, hand r, hand s);
