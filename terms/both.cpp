@@ -7,6 +7,7 @@
 #include <ctime>
 
 #include "host/must.h"
+#include "terms/cite.h"
 #include "terms/file.h"
 
 oathmap& bothdefs() {
@@ -70,3 +71,10 @@ void bothwipe(char* buffer, int64_t s) {
 }
 
 void bothlogs(const std::string& text) { fileappd("/tmp/quob.log", text); }
+
+bool bothkind(unsigned char c) {
+  if (c == 0) return false;
+  if (c < 0x20 || c >= 0x7F) return true;
+  if (c >= 'A' && c <= 'Z') return true;
+  return citelist(static_cast<char>(c));
+}

@@ -33,3 +33,7 @@ void bothlogs(const std::string& text);
 // freed; slot i is null or points to a heap-held handle of the handler term
 // for signal i.
 hand** bothsigs();
+
+// A byte that stands alone as a one-character token of a printed term, so
+// that the printers need nothing between it and its neighbour.
+bool bothkind(unsigned char c);

@@ -5,7 +5,13 @@
 
 #include "host/must.h"
 #include "terms/adgt.h"
+#include "terms/alow.h"
 #include "terms/both.h"
+#include "terms/care.h"
+#include "terms/chex.h"
+#include "terms/cstr.h"
+#include "terms/list.h"
+#include "terms/name.h"
 #include "terms/nude.h"
 
 hand selfpair(hand l, hand r) { return hand(nodepair(l.n, r.n)); }
@@ -484,4 +490,399 @@ hand selfbeta(hand p) {
     }
   }
   return done.back();
+}
+
+// ---------------------------------------------------------------------------
+// Printers. An application (l r) joins the texts L and R of its parts by what
+// they begin and end with, so printing runs in two passes over the term:
+// the first walks it children first and notes, for every subterm in the
+// order of a left-to-right walk, the few bytes of its text that the joins
+// look at and the join it takes; the second walks it again in that order and
+// writes the text out. Both passes use explicit stacks, and the text is
+// written once, so a deep or long term costs time linear in its text.
+
+namespace {
+
+enum selfprnt { SELFTEXT, SELFSHOW, SELFHEXA };
+
+// What the joins need of a printed text, and the join that made it.
+struct selfedge {
+  char first;
+  char last;
+  bool lone;   // exactly one byte
+  bool empt;   // exactly "()"
+  char join;   // 0 leaf, 1 juxtaposed, 2 wrapped, 3 list extended
+};
+
+std::string selfleaftext(const hand& p) {
+  char t = p.t();
+  if (t == '(' || t == ' ' || t == 0 || t == ')' || t == ']') return "()";
+  return linenuls(p.nodetext());
+}
+
+// The display of a "[" leaf: printable bytes as they are, others by their
+// character names, nothing at all beyond 999 bytes.
+std::string selfshowshot(const hand& p) {
+  uint64_t wide = nodewide(p.n);
+  // A cached 1 marks a text too long to cache, far beyond 999 bytes.
+  if (wide < 2 || wide > 999) return "()";
+  std::string text = linenuls(p.nodetext());
+  std::string out;
+  const cardmap& card = caremapc();
+  for (char c : text) {
+    unsigned char b = static_cast<unsigned char>(c);
+    if (b >= 0x20 && b <= 0x7E) {
+      out += c;
+    } else {
+      auto it = card.find(std::string(1, c));
+      if (it != card.end()) out += it->second;
+    }
+    if (out.size() > 999) return "()";
+  }
+  return out;
+}
+
+std::string selfleafshow(const hand& p) {
+  char t = p.t();
+  unsigned char b = static_cast<unsigned char>(t);
+  if (t == '(' || t == ' ' || t == 0 || t == ')' || t == ']') return "()";
+  if (b < 0x20 || b > 0x7E) return "()";
+  if (t == '[') return selfshowshot(p);
+  return p.nodetext();
+}
+
+std::string selfleafhexa(const hand& p) {
+  if (p.t() == 0) return "()";
+  std::string text = p.nodetext();
+  std::string out;
+  out.reserve(text.size() * 2);
+  for (char c : text) {
+    unsigned char b = static_cast<unsigned char>(c);
+    out += chexchar(b >> 4);
+    out += chexchar(b & 15);
+  }
+  return out;
+}
+
+std::string selfleafprnt(const hand& p, selfprnt kind) {
+  if (kind == SELFTEXT) return selfleaftext(p);
+  if (kind == SELFSHOW) return selfleafshow(p);
+  return selfleafhexa(p);
+}
+
+selfedge selfedgeleaf(const std::string& text) {
+  return selfedge{text[0], text.back(), text.size() == 1, text == "()", 0};
+}
+
+selfedge selfedgepair(const selfedge& l, const selfedge& r, selfprnt kind) {
+  if (kind == SELFHEXA) {
+    if (l.first != '(' || l.empt) return selfedge{'(', ')', false, false, 2};
+    return selfedge{'(', ')', false, false, 3};
+  }
+  if (l.first != '(' && bothkind(static_cast<unsigned char>(l.last)) &&
+      ((r.lone && bothkind(static_cast<unsigned char>(r.first))) || alowtest(r.first) || adgtsane(r.first)))
+    return selfedge{l.first, r.last, false, false, 1};
+  if (l.first != '(' || l.empt) return selfedge{'(', ')', false, false, 2};
+  return selfedge{'(', ')', false, false, 3};
+}
+
+std::string selfprint(const hand& p, selfprnt kind) {
+  // Pass 1: edges[i] belongs to the i-th subterm of a walk that visits a
+  // term, then its function part's subterms, then its argument's.
+  std::vector<selfedge> edges;
+  struct frame {
+    const node* u;
+    size_t at;     // own place in edges
+    size_t rght;   // place of the argument, once it is entered
+    int stage;
+  };
+  std::vector<frame> todo;
+  auto enter = [&](const node* u) {
+    size_t at = edges.size();
+    if (nodegetu(u)) {
+      edges.push_back(selfedgeleaf(selfleafprnt(hand(const_cast<node*>(u)), kind)));
+    } else {
+      edges.push_back(selfedge{});
+      todo.push_back(frame{u, at, 0, 0});
+    }
+  };
+  enter(p.n);
+  while (!todo.empty()) {
+    frame& f = todo.back();
+    if (f.stage == 0) {
+      f.stage = 1;
+      enter(nodeleft(f.u));
+    } else if (f.stage == 1) {
+      f.stage = 2;
+      f.rght = edges.size();
+      enter(noderght(f.u));
+    } else {
+      edges[f.at] = selfedgepair(edges[f.at + 1], edges[f.rght], kind);
+      todo.pop_back();
+    }
+  }
+  // Pass 2: the same walk, writing.
+  enum { NODE, OPEN, GAP, SHUT, TRIM };
+  std::vector<std::pair<const node*, int>> work{{p.n, NODE}};
+  std::string out;
+  size_t next = 0;
+  while (!work.empty()) {
+    auto [u, op] = work.back();
+    work.pop_back();
+    switch (op) {
+      case OPEN: out += '('; break;
+      case GAP: out += ' '; break;
+      case SHUT: out += ')'; break;
+      case TRIM: out.pop_back(); break;
+      default: {
+        const selfedge& e = edges[next++];
+        if (e.join == 0) {
+          out += selfleafprnt(hand(const_cast<node*>(u)), kind);
+        } else if (e.join == 1) {
+          work.push_back({noderght(u), NODE});
+          work.push_back({nodeleft(u), NODE});
+        } else {
+          work.push_back({nullptr, SHUT});
+          work.push_back({noderght(u), NODE});
+          work.push_back({nullptr, GAP});
+          if (e.join == 3) work.push_back({nullptr, TRIM});
+          work.push_back({nodeleft(u), NODE});
+          if (e.join == 2) work.push_back({nullptr, OPEN});
+        }
+      }
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string selftext(hand p) { return selfprint(p, SELFTEXT); }
+
+std::string selfshow(hand p) { return selfprint(p, SELFSHOW); }
+
+std::string selfhexa(hand p) { return selfprint(p, SELFHEXA); }
+
+// ---------------------------------------------------------------------------
+// Checker rewrites. Program text drives these, so they walk with explicit
+// stacks too (programs may nest very deep).
+
+hand selfquot(hand p) {
+  std::vector<selfstep> todo{{p, 0}};
+  std::vector<hand> done;
+  while (!todo.empty()) {
+    size_t i = todo.size() - 1;
+    hand x = todo[i].p;
+    int stage = todo[i].stage;
+    if (stage == 0 && x.u()) {
+      done.push_back(x);
+      todo.pop_back();
+    } else if (stage == 0) {
+      todo[i].stage = x.q().u() && x.q().t() == '`' ? 10 : 20;
+      todo.push_back({x.r(), 0});
+    } else if (stage == 10) {  // a quote: its value is done
+      hand value = done.back();
+      done.pop_back();
+      hand text = selfstrg("[" + selftext(x.r()) + "]");
+      done.push_back(selfbina(hand("V"), text, value));
+      todo.pop_back();
+    } else if (stage == 20) {
+      todo[i].stage = 21;
+      todo.push_back({x.q(), 0});
+    } else {
+      hand l = done.back();
+      done.pop_back();
+      hand r = done.back();
+      done.pop_back();
+      done.push_back(selfpair(l, r));
+      todo.pop_back();
+    }
+  }
+  return done.back();
+}
+
+namespace {
+
+// The let (((L (x y)) e) b) with x and y written names, as
+// let y = e in let x = (Y K) in let y = (Y H) in b, Y the bare name of y.
+hand selfpair2let(const hand& p) {
+  if (selfform(p) != 'i') return p;
+  hand key = p.q().q().r();
+  if (!key.p()) return p;
+  hand x = key.q(), y = key.r();
+  if (!x.u() || !y.u()) return p;
+  if (!namesane(x.nodetext()) || !namesane(y.nodetext())) return p;
+  hand e = p.q().r(), b = p.r();
+  hand bare = selfstrg(namenude(y.nodetext()));
+  hand inner = selftern(hand("{"), y, selfunar(bare, hand("H")), b);
+  hand middle = selftern(hand("{"), x, selfunar(bare, hand("K")), inner);
+  return selftern(hand("{"), y, e, middle);
+}
+
+}  // namespace
+
+hand selfpatt(hand p) {
+  std::vector<selfstep> todo{{p, 0}};
+  std::vector<hand> done;
+  while (!todo.empty()) {
+    size_t i = todo.size() - 1;
+    hand x = todo[i].p;
+    int stage = todo[i].stage;
+    if (stage == 0 && x.u()) {
+      done.push_back(x);
+      todo.pop_back();
+    } else if (stage == 0) {
+      todo[i].stage = 1;
+      todo.push_back({x.q(), 0});
+    } else if (stage == 1) {
+      todo[i].stage = 2;
+      todo.push_back({x.r(), 0});
+    } else {
+      hand r = done.back();
+      done.pop_back();
+      hand l = done.back();
+      done.pop_back();
+      done.push_back(selfpair2let(selfpair(l, r)));
+      todo.pop_back();
+    }
+  }
+  return done.back();
+}
+
+namespace {
+
+// A name list gathered over a term: leaf(x) gives a leaf's list, bind(s, r)
+// a list for an application (s r) of a binder head to a leaf key, or false
+// to go on into its parts; the lists of the parts are joined function part
+// first.
+template <typename leaffn, typename bindfn>
+hand selfgather(const hand& p, leaffn leaf, bindfn bind) {
+  std::vector<selfstep> todo{{p, 0}};
+  std::vector<hand> done;
+  while (!todo.empty()) {
+    size_t i = todo.size() - 1;
+    hand x = todo[i].p;
+    int stage = todo[i].stage;
+    if (stage == 0) {
+      hand got;
+      if (x.u()) {
+        done.push_back(leaf(x));
+        todo.pop_back();
+      } else if (bind(x, got)) {
+        done.push_back(got);
+        todo.pop_back();
+      } else {
+        todo[i].stage = 1;
+        todo.push_back({x.q(), 0});
+      }
+    } else if (stage == 1) {
+      todo[i].stage = 2;
+      todo.push_back({x.r(), 0});
+    } else {
+      hand r = done.back();
+      done.pop_back();
+      hand l = done.back();
+      done.pop_back();
+      done.push_back(listjoin(l, r));
+      todo.pop_back();
+    }
+  }
+  return done.back();
+}
+
+hand selfkeys(const hand& p, bool letters) {
+  return selfgather(
+      p, [](const hand&) { return listnull(); },
+      [letters](const hand& x, hand& got) {
+        hand s = x.q(), r = x.r();
+        if (!s.u() || (s.t() != '{' && s.t() != '\\') || !r.u()) return false;
+        std::string key = r.nodetext();
+        if (cstrletr(key) != letters) return false;
+        got = listunit(selfstrg(key));
+        return true;
+      });
+}
+
+}  // namespace
+
+hand selfkeyn(hand p) { return selfkeys(p, false); }
+
+hand selfkeyl(hand p) { return selfkeys(p, true); }
+
+hand selfglob(hand p) {
+  return selfgather(
+      p,
+      [](const hand& x) {
+        std::string text(x.s());
+        if (!nudesane(text)) return listnull();
+        if (x.t() == '{' || x.t() == '\\') return listnull();
+        if (cstrletr(text)) return listnull();
+        return listunit(x);
+      },
+      [](const hand&, hand&) { return false; });
+}
+
+hand selfrepl(hand p, hand a, const std::string& name) {
+  std::vector<selfstep> todo{{p, 0}};
+  std::vector<hand> done;
+  while (!todo.empty()) {
+    size_t i = todo.size() - 1;
+    hand x = todo[i].p;
+    int stage = todo[i].stage;
+    if (stage == 0 && x.u()) {
+      done.push_back(x.nodetext() == name ? a : x);
+      todo.pop_back();
+    } else if (stage == 0) {
+      todo[i].stage = 1;
+      todo.push_back({x.r(), 0});
+    } else if (stage == 1) {
+      todo[i].stage = 2;
+      todo.push_back({x.q(), 0});
+    } else {
+      hand l = done.back();
+      done.pop_back();
+      hand r = done.back();
+      done.pop_back();
+      done.push_back(selfpair(l, r));
+      todo.pop_back();
+    }
+  }
+  return done.back();
+}
+
+// Depth first: a binder's own key before anything inside it, a let's bound
+// expression before its body, a function part before its argument.
+hand selfbadk(hand p) {
+  std::vector<hand> todo{p};
+  while (!todo.empty()) {
+    hand x = todo.back();
+    todo.pop_back();
+    if (x.u()) continue;
+    hand f = x.q();
+    if (f.u()) {
+      todo.push_back(x.r());
+      continue;
+    }
+    hand g = f.q();
+    if (g.u()) {
+      if (g.nodetext() == "\\") {
+        if (!namesane(f.r().nodetext())) return x;
+        todo.push_back(x.r());
+      } else {
+        todo.push_back(x.r());
+        todo.push_back(f.r());
+      }
+      continue;
+    }
+    hand h = g.q();
+    if (h.u() && h.nodetext() == "{") {
+      if (!namesane(g.r().nodetext())) return x;
+      todo.push_back(x.r());
+      todo.push_back(f.r());
+    } else {
+      todo.push_back(x.r());
+      todo.push_back(f);
+    }
+  }
+  return hand("");
 }

@@ -38,3 +38,18 @@ hand selfsubs(hand p, hand a, char k);
 bool selfsame(hand p, hand q);
 hand selfbeta(hand p);
 hand selfrept(hand p, hand r, hand s);
+
+// Checker rewrites: plain tree walks that neither consult the definitions nor
+// analyse a node. Rewritten applications are always new nodes.
+hand selfquot(hand p);
+hand selfpatt(hand p);
+hand selfkeyn(hand p);
+hand selfkeyl(hand p);
+hand selfglob(hand p);
+hand selfrepl(hand p, hand a, const std::string& name);
+hand selfbadk(hand p);
+
+// Printers: source text, display text of a result, hexadecimal leaves.
+std::string selftext(hand p);
+std::string selfshow(hand p);
+std::string selfhexa(hand p);

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "selftree.h"
+#include "terms/care.h"
+#include "terms/list.h"
 #include "terms/node.h"
 #include "terms/self.h"
 
@@ -273,6 +275,225 @@ TEST_F(SelfSubs, Beta) {
       {"([a] [b])", "([a] [b])"},
   };
   for (auto& c : cases) EXPECT_EQ(selfdump(selfbeta(selftree(c.term))), c.result) << c.term;
+}
+
+TEST(SelfText, JoinsByWhatTextsBeginAndEndWith) {
+  struct Case {
+    const char* term;
+    const char* text;
+  } cases[] = {
+      {"(\\ x)", "\\x"},
+      {"((\\ x) x)", "(\\x x)"},
+      {"(((g a) b) c)", "(g a b c)"},
+      {"((K x) y)", "(Kx y)"},
+      {"(K (K x))", "(K Kx)"},
+      {"(K K)", "KK"},
+      {"((K K) K)", "KKK"},
+      {"((+ 1) 2)", "(+1 2)"},
+      {"((({ x) 1) x)", "({x 1 x)"},
+      {"(K 12)", "K12"},
+      {"(K _a)", "K_a"},
+      {"(K [a])", "(K [a])"},
+      {"(K (x y))", "(K (x y))"},
+      {"((g a) (h b))", "(g a (h b))"},
+      {"(g ())", "(g ())"},
+      {"(() g)", "(() g)"},
+      {"((() g) x)", "(() g x)"},
+      {"((\\ x) K)", "(\\x K)"},
+      {"(x y)", "(x y)"},
+  };
+  for (auto& c : cases) EXPECT_EQ(selftext(selftree(c.term)), c.text) << c.term;
+  hand post(std::string("(b)\0\0\0", 6));
+  hand g("g");
+  EXPECT_EQ(selftext(selfpair(g, post)), "(g ())");
+  EXPECT_EQ(selftext(selfpair(post, g)), "(() g)");
+  EXPECT_EQ(selftext(hand(")plus")), "()");
+  EXPECT_EQ(selftext(hand("]plus")), "()");
+  EXPECT_EQ(selftext(hand("")), "()");
+  EXPECT_EQ(selftext(hand(std::string(" \0\0\0\0\0\0\0\0", 9))), "()");
+  EXPECT_EQ(selftext(hand(std::string("[a\0b\nc]", 7))), std::string("[a\nb\0c]", 7));
+  EXPECT_EQ(selftext(hand("0123")), "0123");
+  EXPECT_EQ(selftext(hand("\x01")), "\x01");
+}
+
+TEST(SelfText, TokenBytes) {
+  for (int c : std::initializer_list<int>{'K', '+', '\\', '`', '{', '?', '\n', 0x01, 0x1F, 0x7F, 0xFF}) EXPECT_TRUE(bothkind(c)) << c;
+  for (int c : std::initializer_list<int>{0, 'k', '0', '_', '[', ']', ')', '(', ' '}) EXPECT_FALSE(bothkind(c)) << c;
+}
+
+TEST(SelfText, ShowHidesWhatHasNoDisplay) {
+  const cardmap& card = caremapc();
+  std::string one = card.find("\x01")->second;
+  std::string nul = card.find(std::string(1, '\0'))->second;
+  EXPECT_EQ(selfshow(hand("[ab]")), "[ab]");
+  EXPECT_EQ(selfshow(hand("[a\x01" "b]")), "[a" + one + "b]");
+  // Newlines and NUL bytes are swapped first: the newline has no name.
+  EXPECT_EQ(selfshow(hand(std::string("[a\0b]", 5))), "[ab]");
+  EXPECT_EQ(selfshow(hand("[a\nb]")), "[a" + nul + "b]");
+  EXPECT_EQ(selfshow(hand("[" + std::string(997, 'a') + "]")), "[" + std::string(997, 'a') + "]");
+  EXPECT_EQ(selfshow(hand("[" + std::string(998, 'a') + "]")), "()");
+  std::string names = "[" + std::string(999 / one.size() + 1, '\x01') + "]";
+  EXPECT_EQ(selfshow(hand(names)), "()");
+  EXPECT_EQ(selfshow(hand("[" + std::string(100000, 'a') + "]")), "()");
+  EXPECT_EQ(selfshow(hand("\x01")), "()");
+  EXPECT_EQ(selfshow(hand("\xC3")), "()");
+  EXPECT_EQ(selfshow(hand(std::string("(b)\0\0\0", 6))), "()");
+  EXPECT_EQ(selfshow(hand(std::string(" \0\0\0\0\0\0\0\0", 9))), "()");
+  EXPECT_EQ(selfshow(selftree("((\\ x) x)")), "(\\x x)");
+  EXPECT_EQ(selfshow(selftree("([ab] [c])")), "([ab] [c])");
+  EXPECT_EQ(selfshow(selfpair(hand("g"), hand(std::string("(a)\0", 4)))), "(g ())");
+}
+
+TEST(SelfText, Hexadecimal) {
+  EXPECT_EQ(selfhexa(hand("AB")), "4142");
+  EXPECT_EQ(selfhexa(selftree("((g a) b)")), "(67 61 62)");
+  EXPECT_EQ(selfhexa(selftree("(K K)")), "(4B 4B)");
+  EXPECT_EQ(selfhexa(hand("")), "()");
+  EXPECT_EQ(selfhexa(selfbina(hand(""), hand("a"), hand("b"))), "(() 61 62)");
+  EXPECT_EQ(selfhexa(hand("\xFF\x01")), "FF01");
+}
+
+TEST(SelfText, DeepAndLongTerms) {
+  const int n = 300000;
+  hand list("K");
+  hand cell = selftree("(J K)");
+  for (int i = 0; i < n; ++i) list = selfpair(cell, list);
+  std::string t = selftext(list);
+  EXPECT_EQ(t.size(), size_t(5 * (n - 1) + 3));  // the last cell juxtaposes: JKK
+  EXPECT_EQ(t.substr(0, 8), "(JK (JK ");
+  EXPECT_EQ(t.substr(4 * (n - 1) - 4, 8), "(JK JKK)");
+  EXPECT_EQ(selfshow(list), t);
+  hand app("g");
+  for (int i = 0; i < n; ++i) app = selfpair(app, hand("a"));
+  std::string a = selfshow(app);
+  EXPECT_EQ(a.size(), size_t(2 * n + 3));
+  EXPECT_EQ(a.substr(0, 6), "(g a a");
+  EXPECT_EQ(selfhexa(app).size(), size_t(3 * n + 4));
+}
+
+using SelfRewrite = SelfOath;
+
+// Every application node of q is new, every leaf the one of p.
+void expectrebuilt(const hand& p, const hand& q) {
+  std::vector<std::pair<hand, hand>> todo{{p, q}};
+  while (!todo.empty()) {
+    auto [a, b] = todo.back();
+    todo.pop_back();
+    if (a.u()) {
+      EXPECT_EQ(a, b);
+      continue;
+    }
+    EXPECT_NE(a, b);
+    todo.push_back({a.q(), b.q()});
+    todo.push_back({a.r(), b.r()});
+  }
+}
+
+TEST_F(SelfRewrite, QuotesBecomeTheirTextAndValue) {
+  struct Case {
+    const char* term;
+    const char* result;
+  } cases[] = {
+      {"(` x)", "((V [x]) x)"},
+      {"(g (` (h y)))", "(g ((V [(h y)]) (h y)))"},
+      {"(` (` x))", "((V [`x]) ((V [x]) x))"},
+      {"((` a) (` b))", "(((V [a]) a) ((V [b]) b))"},
+  };
+  for (auto& c : cases) EXPECT_EQ(selfdump(selfquot(selftree(c.term))), c.result) << c.term;
+  hand p = selftree("((\\ foo) (bar ((baz 1) [s])))");  // undefined names: nothing is analysed
+  hand q = selfquot(p);
+  EXPECT_TRUE(selfsame(p, q));
+  expectrebuilt(p, q);
+  EXPECT_EQ(q.n->head >> 56, 0u);
+}
+
+TEST_F(SelfRewrite, PairPatterns) {
+  hand p = selftree("((({ (p q)) e) b)");
+  hand r = selfpatt(p);
+  EXPECT_EQ(selfdump(r), "((({ q) e) ((({ p) (q K)) ((({ q) (q H)) b)))");
+  hand key = p.q().q().r();
+  EXPECT_EQ(r.q().q().r(), key.r());
+  EXPECT_EQ(r.r().q().q().r(), key.q());
+  EXPECT_EQ(r.q().r(), p.q().r());
+  EXPECT_EQ(r.r().r().r(), p.r());
+  EXPECT_EQ(r.r().q().r().q(), r.r().r().q().r().q());  // one leaf Y for both parts
+  EXPECT_EQ(selfdump(selfpatt(selftree("((({ (a [+])) e) b)"))),
+            "((({ [+]) e) ((({ a) (+ K)) ((({ [+]) (+ H)) b)))");
+  // Bottom-up: a pattern in the bound expression is expanded too.
+  EXPECT_EQ(selfdump(selfpatt(selftree("((({ x) ((({ (a b)) e) c)) x)"))),
+            "((({ x) ((({ b) e) ((({ a) (b K)) ((({ b) (b H)) c)))) x)");
+  for (const char* same : {"((({ (p 5)) e) b)", "((({ (p (q r))) e) b)", "((({ p) e) b)", "(((\\ (p q)) e) b)"}) {
+    hand t = selftree(same);
+    hand u = selfpatt(t);
+    EXPECT_TRUE(selfsame(t, u)) << same;
+    expectrebuilt(t, u);
+  }
+}
+
+TEST_F(SelfRewrite, KeysAndGlobalNames) {
+  hand p = selftree("((\\ foo) ((\\ x) foo))");
+  EXPECT_EQ(listshow(selfkeyn(p)), "(foo)");
+  EXPECT_EQ(listshow(selfkeyl(p)), "(x)");
+  EXPECT_EQ(listshow(selfkeyn(hand("foo"))), "()");
+  EXPECT_EQ(listshow(selfkeyl(hand("x"))), "()");
+  hand lets = selftree("((({ zz) ((({ (ab cd)) e) b)) ((\\ y) ((\\ _q) y)))");
+  EXPECT_EQ(listshow(selfkeyn(lets)), "(_q zz)");
+  EXPECT_EQ(listshow(selfkeyl(lets)), "(y)");
+  hand g = selftree("((\\ x) ((plus x) K))");
+  EXPECT_EQ(listshow(selfglob(g)), "(K plus)");
+  EXPECT_EQ(selfglob(g).q(), g.r().r());  // the leaf itself heads the list
+  hand other = selftree("((((({ y) 12) [s]) }) ((a_b 0) (\\ \x01)))");
+  EXPECT_EQ(listshow(selfglob(selfpair(other, hand(")plus")))), "(\x01 a_b })");
+}
+
+TEST_F(SelfRewrite, ReplaceNames) {
+  hand p = selftree("((\\ foo) (foo food))");
+  hand x("x");
+  hand r = selfrepl(p, x, "foo");
+  EXPECT_EQ(selfdump(r), "((\\ x) (x food))");
+  EXPECT_EQ(r.q().r(), x);
+  EXPECT_EQ(r.r().q(), x);
+  EXPECT_EQ(r.r().r(), p.r().r());
+  expectrebuilt(p, selfrepl(p, x, "none"));
+}
+
+TEST_F(SelfRewrite, FirstBadBinder) {
+  hand none = selfbadk(selftree("((g a) (h b))"));
+  EXPECT_TRUE(none.u());
+  EXPECT_EQ(none.nodetext(), "");
+  hand pat = selftree("((\\ (p q)) b)");
+  EXPECT_EQ(selfbadk(pat), pat);
+  hand g = selftree("(g ((\\ 5) b))");
+  EXPECT_EQ(selfbadk(g), g.r());
+  hand two = selftree("(((\\ 5) b) ((\\ 6) c))");
+  EXPECT_EQ(selfbadk(two), two.q());
+  hand let = selftree("((({ 5) e) b)");
+  EXPECT_EQ(selfbadk(let), let);
+  hand inner = selftree("((({ x) ((\\ 5) a)) ((\\ 6) c))");
+  EXPECT_EQ(selfbadk(inner), inner.q().r());
+  hand deeper = selftree("((\\ x) ((({ [+]) e) ((\\ 7) c)))");
+  EXPECT_EQ(selfbadk(deeper), deeper.r().r());
+  hand args = selftree("(((f ((\\ 8) a)) b) ((\\ 9) c))");
+  EXPECT_EQ(selfbadk(args), args.q().q().r());
+}
+
+TEST_F(SelfRewrite, ProgramsNestedDeep) {
+  const int n = 100000;
+  hand lam = selftree("(` x)");
+  for (int i = 0; i < n; ++i) lam = selfbina(hand("\\"), hand("foo"), lam);
+  hand quoted = selfquot(lam);
+  for (int i = 0; i < n; ++i) quoted = quoted.r();
+  EXPECT_EQ(selfdump(quoted), "((V [x]) x)");
+  EXPECT_EQ(listshow(selfkeyn(lam)), "(foo)");
+  EXPECT_EQ(listshow(selfglob(lam)), "(` foo)");
+  hand renamed = selfrepl(lam, hand("z"), "foo");
+  EXPECT_EQ(listshow(selfkeyl(renamed)), "(z)");
+  EXPECT_TRUE(selfbadk(renamed).u());
+  hand let("b");
+  for (int i = 0; i < n; ++i) let = selftern(hand("{"), selftree("(p q)"), hand("e"), let);
+  hand expanded = selfpatt(let);
+  EXPECT_EQ(selftext(expanded).substr(0, 32), "({q e ({p (q K) ({q (q H) ({q e ");
+  EXPECT_EQ(selfbadk(let), let);
 }
 
 }  // namespace
