@@ -128,8 +128,19 @@ void selfscanpair(node* u) {
 // with an explicit stack: a long list is a deep chain. The root's handle
 // keeps every node on the stack alive.
 void selfscan(hand p) {
-  if (selfseen(p.n)) return;
-  std::vector<node*> todo{p.n};
+  node* root = p.n;
+  if (selfseen(root)) return;
+  if (nodegetu(root)) {
+    selfscanleaf(root);
+    return;
+  }
+  if (selfseen(nodeleft(root)) && selfseen(noderght(root))) {
+    selfscanpair(root);
+    return;
+  }
+  // The analysis never calls itself, so one stack serves every call.
+  static std::vector<node*> todo;
+  todo.assign(1, root);
   while (!todo.empty()) {
     node* u = todo.back();
     if (selfseen(u)) {
@@ -260,6 +271,7 @@ struct selfstep {
 
 hand selfsubs(hand p, hand a, char k) {
   MUST(k >= 'a' && k <= 'z', "k>='a'&&k<='z'");
+  if (!selfhasv(p, k)) return p;
   std::vector<selfstep> todo{{p, 0}};
   std::vector<hand> done;
   while (!todo.empty()) {
