@@ -267,6 +267,49 @@ struct selfstep {
   int stage;
 };
 
+// Rebuilds a term children first: leaf(x) gives a leaf's result; stop(x, out)
+// may settle an application's result without looking inside; otherwise
+// join(x, l, r) makes it from the results of its function part and argument,
+// which are made argument first when argfirst, else function part first.
+template <typename leaffn, typename stopfn, typename joinfn>
+hand selfwalk(const hand& p, bool argfirst, leaffn leaf, stopfn stop, joinfn join) {
+  std::vector<selfstep> todo{{p, 0}};
+  std::vector<hand> done;
+  while (!todo.empty()) {
+    size_t i = todo.size() - 1;
+    hand x = todo[i].p;
+    int stage = todo[i].stage;
+    if (stage == 0) {
+      hand out = x;
+      if (x.u()) {
+        done.push_back(leaf(x));
+        todo.pop_back();
+      } else if (stop(x, out)) {
+        done.push_back(out);
+        todo.pop_back();
+      } else {
+        todo[i].stage = 1;
+        todo.push_back({argfirst ? x.r() : x.q(), 0});
+      }
+    } else if (stage == 1) {
+      todo[i].stage = 2;
+      todo.push_back({argfirst ? x.q() : x.r(), 0});
+    } else {
+      hand second = done.back();
+      done.pop_back();
+      hand first = done.back();
+      done.pop_back();
+      done.push_back(argfirst ? join(x, second, first) : join(x, first, second));
+      todo.pop_back();
+    }
+  }
+  return done.back();
+}
+
+bool selfnever(const hand&, hand&) { return false; }
+
+hand selfjoin(const hand&, const hand& l, const hand& r) { return selfpair(l, r); }
+
 }  // namespace
 
 hand selfsubs(hand p, hand a, char k) {
@@ -366,35 +409,14 @@ bool selfsame(hand p, hand q) {
 }
 
 hand selfrept(hand p, hand r, hand s) {
-  std::vector<selfstep> todo{{p, 0}};
-  std::vector<hand> done;
-  while (!todo.empty()) {
-    size_t i = todo.size() - 1;
-    hand x = todo[i].p;
-    if (todo[i].stage == 0) {
-      if (selfsame(x, s)) {
-        done.push_back(r);
-        todo.pop_back();
-      } else if (x.u()) {
-        done.push_back(x);
-        todo.pop_back();
-      } else {
-        todo[i].stage = 1;
-        todo.push_back({x.r(), 0});
-      }
-    } else if (todo[i].stage == 1) {
-      todo[i].stage = 2;
-      todo.push_back({x.q(), 0});
-    } else {
-      hand l = done.back();
-      done.pop_back();
-      hand a = done.back();
-      done.pop_back();
-      done.push_back(selfpair(l, a));
-      todo.pop_back();
-    }
-  }
-  return done.back();
+  return selfwalk(
+      p, true, [&](const hand& x) { return selfsame(x, s) ? r : x; },
+      [&](const hand& x, hand& out) {
+        if (!selfsame(x, s)) return false;
+        out = r;
+        return true;
+      },
+      selfjoin);
 }
 
 // Reduction by substitution. Stages of a frame on x:
@@ -680,37 +702,13 @@ std::string selfhexa(hand p) { return selfprint(p, SELFHEXA); }
 // stacks too (programs may nest very deep).
 
 hand selfquot(hand p) {
-  std::vector<selfstep> todo{{p, 0}};
-  std::vector<hand> done;
-  while (!todo.empty()) {
-    size_t i = todo.size() - 1;
-    hand x = todo[i].p;
-    int stage = todo[i].stage;
-    if (stage == 0 && x.u()) {
-      done.push_back(x);
-      todo.pop_back();
-    } else if (stage == 0) {
-      todo[i].stage = x.q().u() && x.q().t() == '`' ? 10 : 20;
-      todo.push_back({x.r(), 0});
-    } else if (stage == 10) {  // a quote: its value is done
-      hand value = done.back();
-      done.pop_back();
-      hand text = selfstrg("[" + selftext(x.r()) + "]");
-      done.push_back(selfbina(hand("V"), text, value));
-      todo.pop_back();
-    } else if (stage == 20) {
-      todo[i].stage = 21;
-      todo.push_back({x.q(), 0});
-    } else {
-      hand l = done.back();
-      done.pop_back();
-      hand r = done.back();
-      done.pop_back();
-      done.push_back(selfpair(l, r));
-      todo.pop_back();
-    }
-  }
-  return done.back();
+  return selfwalk(
+      p, true, [](const hand& x) { return x; }, selfnever,
+      [](const hand& x, const hand& l, const hand& r) {
+        hand q = x.q();
+        if (!q.u() || q.t() != '`') return selfpair(l, r);
+        return selfbina(hand("V"), selfstrg("[" + selftext(x.r()) + "]"), r);
+      });
 }
 
 namespace {
@@ -734,31 +732,9 @@ hand selfpair2let(const hand& p) {
 }  // namespace
 
 hand selfpatt(hand p) {
-  std::vector<selfstep> todo{{p, 0}};
-  std::vector<hand> done;
-  while (!todo.empty()) {
-    size_t i = todo.size() - 1;
-    hand x = todo[i].p;
-    int stage = todo[i].stage;
-    if (stage == 0 && x.u()) {
-      done.push_back(x);
-      todo.pop_back();
-    } else if (stage == 0) {
-      todo[i].stage = 1;
-      todo.push_back({x.q(), 0});
-    } else if (stage == 1) {
-      todo[i].stage = 2;
-      todo.push_back({x.r(), 0});
-    } else {
-      hand r = done.back();
-      done.pop_back();
-      hand l = done.back();
-      done.pop_back();
-      done.push_back(selfpair2let(selfpair(l, r)));
-      todo.pop_back();
-    }
-  }
-  return done.back();
+  return selfwalk(
+      p, false, [](const hand& x) { return x; }, selfnever,
+      [](const hand&, const hand& l, const hand& r) { return selfpair2let(selfpair(l, r)); });
 }
 
 namespace {
@@ -769,37 +745,7 @@ namespace {
 // first.
 template <typename leaffn, typename bindfn>
 hand selfgather(const hand& p, leaffn leaf, bindfn bind) {
-  std::vector<selfstep> todo{{p, 0}};
-  std::vector<hand> done;
-  while (!todo.empty()) {
-    size_t i = todo.size() - 1;
-    hand x = todo[i].p;
-    int stage = todo[i].stage;
-    if (stage == 0) {
-      hand got;
-      if (x.u()) {
-        done.push_back(leaf(x));
-        todo.pop_back();
-      } else if (bind(x, got)) {
-        done.push_back(got);
-        todo.pop_back();
-      } else {
-        todo[i].stage = 1;
-        todo.push_back({x.q(), 0});
-      }
-    } else if (stage == 1) {
-      todo[i].stage = 2;
-      todo.push_back({x.r(), 0});
-    } else {
-      hand r = done.back();
-      done.pop_back();
-      hand l = done.back();
-      done.pop_back();
-      done.push_back(listjoin(l, r));
-      todo.pop_back();
-    }
-  }
-  return done.back();
+  return selfwalk(p, false, leaf, bind, [](const hand&, const hand& l, const hand& r) { return listjoin(l, r); });
 }
 
 hand selfkeys(const hand& p, bool letters) {
@@ -835,31 +781,8 @@ hand selfglob(hand p) {
 }
 
 hand selfrepl(hand p, hand a, const std::string& name) {
-  std::vector<selfstep> todo{{p, 0}};
-  std::vector<hand> done;
-  while (!todo.empty()) {
-    size_t i = todo.size() - 1;
-    hand x = todo[i].p;
-    int stage = todo[i].stage;
-    if (stage == 0 && x.u()) {
-      done.push_back(x.nodetext() == name ? a : x);
-      todo.pop_back();
-    } else if (stage == 0) {
-      todo[i].stage = 1;
-      todo.push_back({x.r(), 0});
-    } else if (stage == 1) {
-      todo[i].stage = 2;
-      todo.push_back({x.q(), 0});
-    } else {
-      hand l = done.back();
-      done.pop_back();
-      hand r = done.back();
-      done.pop_back();
-      done.push_back(selfpair(l, r));
-      todo.pop_back();
-    }
-  }
-  return done.back();
+  return selfwalk(
+      p, true, [&](const hand& x) { return x.nodetext() == name ? a : x; }, selfnever, selfjoin);
 }
 
 // Depth first: a binder's own key before anything inside it, a let's bound
