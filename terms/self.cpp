@@ -315,8 +315,12 @@ hand selfjoin(const hand&, const hand& l, const hand& r) { return selfpair(l, r)
 hand selfsubs(hand p, hand a, char k) {
   MUST(k >= 'a' && k <= 'z', "k>='a'&&k<='z'");
   if (!selfhasv(p, k)) return p;
-  std::vector<selfstep> todo{{p, 0}};
-  std::vector<hand> done;
+  // Every contraction substitutes, and substitution never calls itself, so
+  // one pair of stacks serves every call.
+  static std::vector<selfstep> todo;
+  static std::vector<hand> done;
+  todo.assign(1, selfstep{p, 0});
+  done.clear();
   while (!todo.empty()) {
     size_t i = todo.size() - 1;
     hand x = todo[i].p;
@@ -386,7 +390,9 @@ hand selfsubs(hand p, hand a, char k) {
       }
     }
   }
-  return done.back();
+  hand out = done.back();
+  done.clear();
+  return out;
 }
 
 bool selfsame(hand p, hand q) {
