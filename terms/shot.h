@@ -1,0 +1,49 @@
+// zits strings held in nodes (shot): a "[" leaf "[" e1 ... en "]", or an
+// application (l r) of two shots, the value l with r appended as its last
+// element. An element of a leaf is one byte other than "[" and "]" (a
+// character, which a program sees as the tree of its bracket name) or a
+// balanced bracket group (a nested value). Values are never changed in place.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "terms/hand.h"
+
+bool shotsane(hand p);
+void shotmust(hand p);  // asserts "shotsane(p)"
+bool shotleaf(hand p);  // guarded: the value is empty, its text is "[]"
+bool shotnull(hand p);  // the text is "[]", unchecked
+bool shotsome(hand p);  // guarded: not empty
+
+// All elements but the last, and the last as a value. An application gives
+// its stored child; a leaf gives a new leaf (a character comes back as the
+// leaf of its bracket name). Both assert "!shotleaf(p)".
+hand shotleft(hand p);
+hand shotrght(hand p);
+
+// The tree view: "K" for the empty value, else ((J left) right) of the views
+// of shotleft and shotrght, every cell with new "J" and "K" leaves.
+hand shotlist(hand p);
+
+// One-leaf bracket text: appended sides whose text is a bracket name become
+// their character; groups inside a leaf's own text stay as they are. A leaf is
+// returned as the same node.
+hand shotflat(hand p);
+std::string shottext(hand p);  // shotflat's text without the outer brackets
+hand shotmake(std::string s);  // new leaf "[" + s + "]"
+bool shotless(hand p, hand q);  // shottext order, bytes unsigned
+bool shotgteq(hand p, hand q);
+
+int64_t shotlong(hand p);  // number of elements, unchecked
+int64_t shotsize(hand p);  // summed text length of all leaves
+hand shotflip(hand p);     // top-level elements reversed, as one leaf
+// r with element a replaced by q (0 to n-1 from the front, -1 to -n from the
+// back); "Z" for the empty r and for an index outside.
+hand shotsett(int64_t a, hand q, hand r);
+hand shotnorm(hand p);
+
+// The value as a natural (strn) through the pairing of tree numbers, and the
+// number literal whose code is that natural + 1.
+std::string shotstrn(hand p);
+hand shotnumb(hand p);

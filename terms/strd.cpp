@@ -1,0 +1,26 @@
+#include "terms/strd.h"
+
+#include <string>
+
+#include "host/must.h"
+#include "terms/shot.h"
+
+bool strdsane(hand p) { return shotsane(p); }
+
+void strdmust(hand p) {
+  bool ok = strdsane(p);
+  MUST(ok, "strdsane(p)");
+}
+
+char strdchar(hand p) {
+  strdmust(p);
+  std::string t = shotflat(p).nodetext();
+  if (t[1] == ']') return '!';
+  if (t[1] != '[') return t[1];
+  switch (t[2]) {
+    case 'p': return '\n';
+    case 'q': return '[';
+    case 'r': return ']';
+    default: return '!';
+  }
+}
