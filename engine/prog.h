@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/note.h"
+#include "terms/hand.h"
 
 // Empties the definitions, the flags and the registry, refills the registry
 // and stores the 50 rule table entries in the definitions under their bare names.
@@ -20,3 +21,12 @@ note progload(int64_t offset, std::string text);
 // A display text of at most 56 bytes as it is; a longer one as its first 53
 // bytes and "...".
 std::string progclip(std::string text);
+
+// The checker: "Empty" when the loaded definitions may run, else the first error.
+note progchek();
+// Checks, then reduces the main expression applied to the address of argv.
+note progexec(char** argv);
+// The stored result of a successful run.
+hand progrslt();
+// An older run step, without an argument.
+note progolde();

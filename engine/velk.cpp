@@ -10,6 +10,7 @@
 #include "terms/both.h"
 #include "terms/cstr.h"
 #include "terms/file.h"
+#include "values/ntgr.h"
 
 int main(int argu, char** argv) {
   // The status of a start, load, check or run error. Linux hands a parent only
@@ -40,11 +41,12 @@ int main(int argu, char** argv) {
 
   progrset();
   note e = progload(0, prog);
+  if (e.type == "Empty") e = progexec(argv);
   if (e.type != "Empty") {
     write("\x1b[m" + cussshow(notetext(e)));
     return fail(velkfail);
   }
-  // The check and the run go here: progexec(argv), its report on an error,
-  // else the low 32 bits of ntgrvalu(progrslt()).
-  return 0;
+  std::fflush(stdout);
+  // The low 32 bits of the result, of which the parent sees the low 8.
+  return int(int32_t(uint32_t(uint64_t(ntgrvalu(progrslt())))));
 }

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/eval.h"
+#include "engine/prog.h"
+#include "engine/shut.h"
+#include "terms/both.h"
+#include "terms/self.h"
+
+namespace {
+
+// Loads a program the way the driver does and checks it, so that the
+// definitions are those a run would see.
+void load(const std::string& text) {
+  progrset();
+  ASSERT_EQ(progload(0, text).type, "Empty");
+  ASSERT_EQ(progchek().type, "Empty");
+}
+
+hand def(const std::string& name) { return bothdefs().find(name)->second; }
+
+TEST(Eval, NormalFormsComeBackWithoutAStep) {
+  load("x\\0");
+  hand lit("123");
+  EXPECT_TRUE(evalnorm(lit) == lit);
+  hand lam = hand("\\")(hand("a"))(hand("a"));
+  EXPECT_TRUE(evalnorm(lam) == lam);
+}
+
+TEST(Eval, ConstantsAreStoredOnceAndLambdasWrapped) {
+  load("x\\idf(sev),\nidf\\I(y\\y),\nsev\\I 7");
+  hand r = evalnorm(def("")(hand("5")));
+  EXPECT_EQ(r.nodetext(), "7");
+  EXPECT_EQ(bothflag().find("sev")->second, 1);
+  EXPECT_EQ(def("sev").nodetext(), "7");
+  hand idf = def("idf");  // (I (\y y)): the name keeps arity 0
+  ASSERT_TRUE(idf.p());
+  EXPECT_EQ(idf.q().nodetext(), "I");
+  EXPECT_EQ(selfform(idf.r()), 'u');
+}
+
+// A chain of a million pending argument frames: f is strict, so every
+// argument is reduced before f contracts.
+hand deepchain(const hand& f, hand inner, int depth) {
+  for (int i = 0; i < depth; ++i) inner = f(inner);
+  return inner;
+}
+
+TEST(Eval, DeepEvaluationsUseNoNativeStack) {
+  load("x\\K 1 (ff loop),\nff\\a\\a,\nloop\\I loop");
+  hand r = evalnorm(deepchain(hand("ff"), hand("42"), 1000000));
+  EXPECT_EQ(r.nodetext(), "42");
+  // A cycle found under a million pending frames drops the whole continuation.
+  r = evalnorm(deepchain(hand("ff"), hand("loop"), 1000000));
+  EXPECT_EQ(r.nodetext(), ")loop");
+}
+
+TEST(Eval, ClosedTerms) {
+  load("x\\0");
+  EXPECT_TRUE(shutsane(hand("[a]")));
+  EXPECT_TRUE(shutsane(hand("12")));
+  EXPECT_FALSE(shutsane(hand("a")));
+  EXPECT_TRUE(shutsane(hand("\\")(hand("a"))(hand("a"))));
+  EXPECT_FALSE(shutsane(hand("\\")(hand("a"))(hand("b"))));
+  EXPECT_DEATH(shutmust(hand("q")), "shutsane\\(p\\)");
+}
+
+}  // namespace
