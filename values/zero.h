@@ -2,6 +2,12 @@
 // and kept for the life of the process.
 #pragma once
 
+#include <cstdint>
+
 #include "terms/hand.h"
 
 hand* zeroleaf();
+
+// The zero leaf applied to the integer x and reduced; the result must be an
+// integer, whose machine value is returned.
+int64_t zerocall(int64_t x);

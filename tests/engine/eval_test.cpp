@@ -7,6 +7,7 @@
 #include "engine/shut.h"
 #include "terms/both.h"
 #include "terms/self.h"
+#include "values/zero.h"
 
 namespace {
 
@@ -64,6 +65,13 @@ TEST(Eval, ClosedTerms) {
   EXPECT_TRUE(shutsane(hand("\\")(hand("a"))(hand("a"))));
   EXPECT_FALSE(shutsane(hand("\\")(hand("a"))(hand("b"))));
   EXPECT_DEATH(shutmust(hand("q")), "shutsane\\(p\\)");
+}
+
+// The zero leaf applied to a number is the partial application (K x), never
+// an integer, so zerocall always ends on its invariant.
+TEST(EvalDeath, ZeroCallWantsAnInteger) {
+  load("x\\0");
+  EXPECT_DEATH(zerocall(5), "ntgrsane\\(u\\)");
 }
 
 }  // namespace
