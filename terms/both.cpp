@@ -6,9 +6,11 @@
 #include <cstring>
 #include <ctime>
 
+#include "engine/eval.h"
 #include "host/must.h"
 #include "terms/cite.h"
 #include "terms/file.h"
+#include "values/ntrl.h"
 
 oathmap& bothdefs() {
   static oathmap oath;
@@ -39,6 +41,13 @@ hand** bothsigs() {
   static hand** table = nullptr;
   if (!table) table = static_cast<hand**>(std::calloc(32, sizeof(hand*)));
   return table;
+}
+
+void bothsign(int32_t g) {
+  if (g < 0 || g > 31) return;
+  hand* handler = bothsigs()[g];
+  if (!handler) return;
+  evalnorm((*handler)(ntrlmake(uint64_t(g))));
 }
 
 // What the rest of the system takes for granted about this platform.

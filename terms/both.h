@@ -37,3 +37,8 @@ hand** bothsigs();
 // A byte that stands alone as a one-character token of a printed term, so
 // that the printers need nothing between it and its neighbour.
 bool bothkind(unsigned char c);
+
+// The signal handler: for a signal 0 to 31 whose slot holds a handler term,
+// reduces the handler applied to the signal number and drops the result;
+// any other signal, and an empty slot, do nothing.
+void bothsign(int32_t g);

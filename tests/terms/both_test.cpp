@@ -7,6 +7,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/prog.h"
+#include "reader/pars.h"
 #include "terms/both.h"
 
 namespace {
@@ -26,6 +28,16 @@ TEST(Both, SignalTableIsThirtyTwoEmptySlotsMadeOnce) {
   ASSERT_NE(table, nullptr);
   EXPECT_EQ(bothsigs(), table);
   for (int i = 0; i < 32; ++i) EXPECT_EQ(table[i], nullptr) << i;
+  // Signals outside 0 to 31 and empty slots do nothing.
+  bothsign(32);
+  bothsign(-1);
+  bothsign(5);
+  // A handler in its slot is reduced applied to the signal number.
+  progrset();
+  table[5] = new hand(parsexpr("x\\K x"));
+  bothsign(5);
+  delete table[5];
+  table[5] = nullptr;
 }
 
 TEST(Both, MapsOrderBytesUnsigned) {
