@@ -1,0 +1,39 @@
+#include "builtins/args.h"
+
+#include <string>
+
+#include "host/must.h"
+#include "terms/self.h"
+#include "values/dgts.h"
+#include "values/ntgr.h"
+
+hand argsnumb(const hand& p, int n, int k) {
+  MUST(k >= 0 && k <= n, "k>=0&&k<=n");
+  hand x = p;
+  for (int i = k; i < n; ++i) x = x.q();
+  return k == 0 ? x : x.r();
+}
+
+namespace {
+
+// A dyadic number that can be read: a digit leaf of digits only, or a chain
+// of boolean cells ended by "K" or such a leaf.
+bool argsdyad(const hand& p) {
+  std::string bits;
+  hand tail = p;
+  if (p.p() && !ntgrcell(p, bits, tail)) return false;
+  return tail.t() == 'K' || dgtsform(tail.nodetext());
+}
+
+}  // namespace
+
+char argskind(const hand& p) {
+  char k = selfkind(p);
+  if (k == 'i' && !ntgrgood(p)) return 'w';
+  if (k == 'o' && !argsdyad(p)) return 'w';
+  return k;
+}
+
+hand argszero() { return hand("Z"); }
+
+hand argsbool(bool b) { return hand(b ? "K" : "H"); }

@@ -1,0 +1,23 @@
+// The calling convention every builtin follows. A builtin of arity n receives
+// the whole saturated application ((...((name a1) a2)...) an); argument k is
+// the argument part of the node reached by taking function parts n - k times.
+// It takes all its arguments first, tests their kinds in argument order,
+// answers the leaf "Z" at the first failing test without doing anything, and
+// lets every handle go on every path.
+#pragma once
+
+#include "terms/hand.h"
+
+// Argument k (1 to n) of an application of arity n; the head leaf for k = 0.
+hand argsnumb(const hand& p, int n, int k);
+
+// The kind letter that builtins test: 'a' post, 'e' real, 'i' integer,
+// 'o' dyadic number, 'u' zits, 'w' iron. A number form that passes the kind
+// test of its shape but cannot be read (a later cell that is no boolean cell,
+// a tail that is no literal, a digit leaf with other bytes) counts as iron,
+// so every builtin answers "Z" for it.
+char argskind(const hand& p);
+
+// The leaf "Z", "K" or "H".
+hand argszero();
+hand argsbool(bool b);

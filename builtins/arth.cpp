@@ -1,0 +1,115 @@
+#include "builtins/arth.h"
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "builtins/args.h"
+#include "values/crcl.h"
+#include "values/ntgr.h"
+#include "values/real.h"
+#include "values/true.h"
+
+namespace {
+
+bool arthtext(char k) { return k == 'a' || k == 'u'; }
+
+// The bytes of a post, or the element text of a zits.
+std::string arthbody(const hand& x, char k) { return k == 'a' ? crcltext(x) : ""; }
+
+hand arthwrap(std::string s, char k) { return k == 'a' ? crclmake(std::move(s)) : argszero(); }
+
+// x cut by the integer y: a count n > 0 drops the first n bytes, n <= 0 keeps
+// the first size + n; a count as large as the text leaves it empty.
+hand arthcuts(const hand& x, char k, const hand& y) {
+  int64_t n = ntgrvalu(y);
+  uint64_t m = n < 0 ? 0 - uint64_t(n) : uint64_t(n);
+  std::string s = arthbody(x, k);
+  uint64_t size = s.size();
+  if (m > size) return argszero();
+  if (m == size) return arthwrap("", k);
+  if (n <= 0) return arthwrap(s.substr(0, size_t(size - m)), k);
+  return arthwrap(s.substr(size_t(m)), k);
+}
+
+// x repeated y times, by doubling from the highest set bit of y down.
+hand arthreps(const hand& x, char k, const hand& y) {
+  int64_t n = ntgrvalu(y);
+  if (n < 0) return argszero();
+  if (n == 0) return arthwrap("", k);
+  std::string s = arthbody(x, k);
+  int t = 62;
+  while (!((n >> t) & 1)) --t;
+  std::string r = s;
+  for (int i = t - 1; i >= 0; --i) {
+    r += r;
+    if ((n >> i) & 1) r += s;
+  }
+  return arthwrap(std::move(r), k);
+}
+
+hand arthreal(char op, double x, double y) {
+  switch (op) {
+    case '+': return realleaf(x + y);
+    case '-': return realleaf(x - y);
+    case '*': return realleaf(x * y);
+    case '/': return realleaf(x / y);
+    case '%': return realleaf(std::fmod(x, y));
+    default: return realleaf(std::pow(x, y));
+  }
+}
+
+hand arthntgr(char op, const hand& x, const hand& y) {
+  switch (op) {
+    case '+': return ntgrplus(x, y);
+    case '-': return ntgrsubt(x, y);
+    case '*': return ntgrmult(x, y);
+    case '/': return ntgrquot(x, y);
+    case '%': return ntgrmodu(x, y);
+    default: return ntgrpowr(x, y);
+  }
+}
+
+hand arthdyad(char op, const hand& x, const hand& y) {
+  (void)op, (void)x, (void)y;
+  return argszero();
+}
+
+hand arthcalc(char op, const hand& p) {
+  hand x = argsnumb(p, 2, 1), y = argsnumb(p, 2, 2);
+  char kx = argskind(x);
+  if (kx == 'w') return argszero();
+  char ky = argskind(y);
+  if (ky == 'w') return argszero();
+  if (arthtext(kx) && ky == 'i') {
+    if (op == '-') return arthcuts(x, kx, y);
+    if (op == '*') return arthreps(x, kx, y);
+  }
+  if (kx != ky) {
+    if (arthtext(kx) || arthtext(ky)) return argszero();
+    if (kx == 'o' || ky == 'o') return argszero();
+    return arthreal(op, truedubl(kx == 'e' ? x : ntgrreal(x)), truedubl(ky == 'e' ? y : ntgrreal(y)));
+  }
+  switch (kx) {
+    case 'e': return arthreal(op, truedubl(x), truedubl(y));
+    case 'i': return arthntgr(op, x, y);
+    case 'o': return arthdyad(op, x, y);
+    case 'a': return op == '+' ? crclmake(crcltext(x) + crcltext(y)) : argszero();
+    default:
+      return argszero();
+  }
+}
+
+}  // namespace
+
+hand primplus(hand p) { return arthcalc('+', p); }
+hand primdash(hand p) { return arthcalc('-', p); }
+hand primmult(hand p) { return arthcalc('*', p); }
+hand primover(hand p) { return arthcalc('/', p); }
+hand primcent(hand p) { return arthcalc('%', p); }
+hand primpowa(hand p) { return arthcalc('^', p); }
+
+const primrow arthrows[6] = {
+    {"cent", 2, primcent}, {"dash", 2, primdash}, {"mult", 2, primmult},
+    {"over", 2, primover}, {"plus", 2, primplus}, {"powa", 2, primpowa},
+};

@@ -1,0 +1,80 @@
+#include "builtins/cmpr.h"
+
+#include <string>
+
+#include "builtins/args.h"
+#include "values/crcl.h"
+#include "values/ntgr.h"
+#include "values/true.h"
+
+namespace {
+
+// The text that decides equality within one kind.
+std::string cmprtext(const hand& x, char k) {
+  switch (k) {
+    case 'a': return crcltext(x);
+    case 'i': return ntgrtext(x);
+    default: return "";
+  }
+}
+
+// Order within one kind but real, where greater-or-equal is the negation of
+// less.
+bool cmprless(const hand& x, const hand& y, char k) {
+  switch (k) {
+    case 'a': return crcllthn(x, y);
+    case 'i': return ntgrless(x, y);
+    default: return false;
+  }
+}
+
+bool cmprgteq(const hand& x, const hand& y, char k) {
+  switch (k) {
+    case 'a': return crclgteq(x, y);
+    case 'i': return ntgrgteq(x, y);
+    default: return false;
+  }
+}
+
+hand cmprcalc(char op, const hand& p) {
+  hand x = argsnumb(p, 2, 1), y = argsnumb(p, 2, 2);
+  char kx = argskind(x);
+  if (kx == 'w') return argszero();
+  char ky = argskind(y);
+  if (ky == 'w') return argszero();
+  if (kx != ky) {
+    switch (op) {
+      case '<': return argsbool(kx < ky);
+      case '>': return argsbool(kx > ky);
+      case '=': return argsbool(false);
+      default: return argsbool(true);
+    }
+  }
+  if (kx == 'o' || kx == 'u') return argszero();
+  if (kx == 'e') {
+    double a = truedubl(x), b = truedubl(y);
+    switch (op) {
+      case '<': return argsbool(a < b);
+      case '>': return argsbool(a >= b);
+      case '=': return argsbool(a == b);
+      default: return argsbool(!(a == b));
+    }
+  }
+  switch (op) {
+    case '<': return argsbool(cmprless(x, y, kx));
+    case '>': return argsbool(cmprgteq(x, y, kx));
+    case '=': return argsbool(cmprtext(x, kx) == cmprtext(y, kx));
+    default: return argsbool(cmprtext(x, kx) != cmprtext(y, kx));
+  }
+}
+
+}  // namespace
+
+hand primless(hand p) { return cmprcalc('<', p); }
+hand primgteq(hand p) { return cmprcalc('>', p); }
+hand primsame(hand p) { return cmprcalc('=', p); }
+hand primdiff(hand p) { return cmprcalc('#', p); }
+
+const primrow cmprrows[4] = {
+    {"diff", 2, primdiff}, {"gteq", 2, primgteq}, {"less", 2, primless}, {"same", 2, primsame},
+};

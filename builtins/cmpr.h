@@ -1,0 +1,15 @@
+// The comparison operator builtins: less "<", gteq ">" (greater or equal),
+// same "=", diff "#", each of arity 2, answering "K" or "H". Values of two
+// different kinds are ordered by their kinds alone, post < real < integer <
+// dyadic number < zits; nothing is converted. Iron answers "Z".
+#pragma once
+
+#include "builtins/prim.h"
+#include "terms/hand.h"
+
+hand primless(hand p);
+hand primgteq(hand p);
+hand primsame(hand p);
+hand primdiff(hand p);
+
+extern const primrow cmprrows[4];

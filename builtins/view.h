@@ -1,0 +1,16 @@
+// The pair views and flip, each of arity 1. buck "$" and wave "~" take a value
+// apart: a non-empty post into its first byte (as a one-character zits) and
+// the post of the rest; a non-empty zits into all but its last element and
+// that element; a number into its sign ("K" not negative) and its negation.
+// flip "!" negates a boolean and reverses a post, a zits, the bit list of a
+// number and the bit string held in a not-a-number.
+#pragma once
+
+#include "builtins/prim.h"
+#include "terms/hand.h"
+
+hand primbuck(hand p);
+hand primwave(hand p);
+hand primflip(hand p);
+
+extern const primrow viewrows[3];

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "vals.h"
+
+namespace {
+
+class Arth : public SelfOath {};
+
+struct arthcase {
+  const char* name;
+  const char* x;
+  const char* y;
+  std::string want;
+};
+
+void arthrun(const std::vector<arthcase>& cases) {
+  for (const auto& c : cases)
+    EXPECT_EQ(valsshow(valscall(c.name, vals(c.x), vals(c.y))), c.want) << c.name << " " << c.x << " " << c.y;
+}
+
+TEST_F(Arth, IronAndIrregularNumbersAnswerZ) {
+  arthrun({
+      {"plus", "Z", "1", "Z"},
+      {"plus", "1", "Z", "Z"},
+      {"plus", "(K I)", "1", "Z"},
+      {"mult", "H", "1", "Z"},
+      {"plus", "(J H H)", "1", "Z"},     // a tail that is no literal
+      {"plus", "1", "(J K K)", "Z"},     // a list whose code is a dyadic literal
+      {"plus", "(J H (J I K))", "1", "Z"},  // a later cell that is no cell
+      {"dash", "p:abc", "(J H H)", "Z"},
+      {"plus", "12a", "1", "Z"},
+  });
+}
+
+TEST_F(Arth, Integers) {
+  arthrun({
+      {"plus", "99999999999999999999", "1", "100000000000000000000"},
+      {"dash", "1", "100000000000000000000", "099999999999999999999"},
+      {"mult", "0123456789", "987654321", "0121932631112635269"},
+      {"plus", "K", "5", "5"},
+      {"plus", "(J H K)", "(J K (J H K))", "0"},  // 1 + -1, both as lists
+      {"over", "07", "2", "03"},
+      {"cent", "7", "02", "01"},
+      {"cent", "07", "2", "1"},
+      {"cent", "6", "03", "0"},
+      {"cent", "06", "03", "0"},
+      {"over", "5", "0", "Z"},
+      {"cent", "5", "K", "Z"},
+      {"powa", "2", "01", "0"},
+      {"powa", "1", "01", "0"},
+      {"powa", "02", "3", "08"},
+      {"powa", "02", "2", "4"},
+      {"powa", "0", "0", "1"},
+      {"powa", "2", "64", "18446744073709551616"},
+  });
+}
+
+TEST_F(Arth, RealsAndMixedKindsMeetAsReals) {
+  arthrun({
+      {"plus", "1", "r2.5", "r3.5"},
+      {"plus", "r2.5", "1", "r3.5"},
+      {"dash", "r1", "r2.5", "r-1.5"},
+      {"mult", "r1.5", "02", "r-3"},
+      {"over", "r5", "r0", "rinf"},
+      {"over", "r-5", "0", "r-inf"},
+      {"cent", "r-7", "r2", "r-1"},  // fmod keeps the sign of x
+      {"cent", "r7.5", "2", "r1.5"},
+      {"powa", "r2", "r0.5", "r1.4142135623730951"},
+      {"powa", "4", "r0.5", "r2"},
+      {"plus", "99999999999999999999", "r0", "r1e+20"},
+  });
+}
+
+TEST_F(Arth, PostsJoinCutAndRepeat) {
+  arthrun({
+      {"plus", "p:", "p:", "p:"},
+      {"plus", "p:ab", "p:cd", "p:abcd"},
+      {"plus", "r2.5", "p:", "Z"},
+      {"plus", "p:a", "1", "Z"},
+      {"dash", "p:ab", "p:a", "Z"},
+      {"over", "p:ab", "1", "Z"},
+      {"dash", "p:abcde", "5", "p:"},
+      {"dash", "p:abcde", "05", "p:"},
+      {"dash", "p:abcde", "6", "Z"},
+      {"dash", "p:abcde", "06", "Z"},
+      {"dash", "p:abcde", "0", "p:abcde"},
+      {"dash", "p:abcde", "K", "p:abcde"},
+      {"dash", "p:abcde", "2", "p:cde"},
+      {"dash", "p:abcde", "02", "p:abc"},
+      {"dash", "p:abcde", "09223372036854775808", "Z"},  // |n| is 2^63
+      {"dash", "p:abcde", "18446744073709551618", "p:cde"},  // the count wraps modulo 2^64
+      {"dash", "p:abcde", "r1", "Z"},
+      {"mult", "p:ab", "0", "p:"},
+      {"mult", "p:ab", "1", "p:ab"},
+      {"mult", "p:ab", "3", "p:ababab"},
+      {"mult", "p:ab", "6", "p:abababababab"},
+      {"mult", "p:", "1000000", "p:"},
+      {"mult", "p:ab", "01", "Z"},
+      {"mult", "3", "p:ab", "Z"},
+      {"mult", "p:ab", "r2", "Z"},
+  });
+  EXPECT_EQ(valsshow(valscall("mult", vals("p:xy"), vals("77"))), "p:" + [] {
+    std::string r;
+    for (int i = 0; i < 77; ++i) r += "xy";
+    return r;
+  }());
+  std::string nul("a\0b", 3);
+  EXPECT_EQ(crcltext(valscall("plus", crclmake(nul), crclmake(nul))), nul + nul);
+}
+
+}  // namespace

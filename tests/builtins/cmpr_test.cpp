@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "vals.h"
+
+namespace {
+
+class Cmpr : public SelfOath {};
+
+// The four answers less, gteq, same, diff for x and y, as four letters.
+std::string cmprfour(const hand& x, const hand& y) {
+  std::string r;
+  for (const char* name : {"less", "gteq", "same", "diff"}) r += valscall(name, x, y).nodetext();
+  return r;
+}
+
+TEST_F(Cmpr, Table) {
+  struct {
+    const char* x;
+    const char* y;
+    const char* want;  // less gteq same diff
+  } cases[] = {
+      // Kinds order values of different kinds, whatever the numbers.
+      {"1", "r2.5", "HKHK"},
+      {"1", "r1", "HKHK"},
+      {"p:zz", "r0", "KHHK"},
+      {"p:zz", "0", "KHHK"},
+      {"r9", "p:", "HKHK"},
+      {"K", "0", "HKKH"},
+      {"03", "03", "HKKH"},
+      {"04", "03", "KHHK"},
+      {"03", "04", "HKHK"},
+      {"100000000000000000000", "99999999999999999999", "HKHK"},
+      {"(J H K)", "1", "HKKH"},
+      {"(J K (J H K))", "01", "HKKH"},
+      {"p:\xff", "p:\x01", "HKHK"},
+      {"p:", "p:a", "KHHK"},
+      {"p:ab", "p:ab", "HKKH"},
+      {"p:ab", "p:abc", "KHHK"},
+      {"r-0", "r0", "HKKH"},
+      {"r1", "r2", "KHHK"},
+      // Iron and number forms that cannot be read answer "Z".
+      {"(K I)", "(K I)", "ZZZZ"},
+      {"Z", "1", "ZZZZ"},
+      {"1", "Z", "ZZZZ"},
+      {"H", "H", "ZZZZ"},
+      {"(J H H)", "1", "ZZZZ"},
+      {"p:", "(J K K)", "ZZZZ"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(cmprfour(vals(c.x), vals(c.y)), c.want) << c.x << " " << c.y;
+}
+
+TEST_F(Cmpr, NotANumberIsUnordered) {
+  hand n = realleaf(std::nan(""));
+  EXPECT_EQ(cmprfour(n, n), "HHHK");
+  EXPECT_EQ(cmprfour(n, vals("r1")), "HHHK");
+}
+
+}  // namespace
