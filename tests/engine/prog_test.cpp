@@ -62,7 +62,7 @@ TEST(Load, StoresMainAndDefinitions) {
   progrset();
   ASSERT_EQ(progload(0, "inc 5").type, "Empty");
   EXPECT_EQ(progbody(""), "(inc 5)");
-  EXPECT_EQ(bothdefs().size(), 51u);
+  EXPECT_EQ(bothdefs().size(), 51u + primtabl().size());  // rule table, main, builtin stubs
 
   progrset();
   bothflag().insert_or_assign("five", 0);
@@ -77,7 +77,7 @@ TEST(Load, StoresMainAndDefinitions) {
   EXPECT_EQ(progbody("5"), "<none>");
   EXPECT_EQ(progbody("[p]"), "<none>");
   EXPECT_EQ(progbody("p"), "<none>");
-  EXPECT_EQ(bothdefs().size(), 53u);
+  EXPECT_EQ(bothdefs().size(), 53u + primtabl().size());
 
   // A later plain definition replaces the value and drops the flag.
   ASSERT_EQ(progload(0, "0,five()\\5,five\\7").type, "Empty");
