@@ -53,6 +53,16 @@ cardmap& caremapc() {
 
 bool carenone(const std::string& t) { return t == "[]"; }
 
+size_t carelong() {
+  static const size_t longest = [] {
+    size_t m = 0;
+    for (const auto& entry : caremapc())
+      if (entry.first.size() > m) m = entry.first.size();
+    return m;
+  }();
+  return longest;
+}
+
 // Position of the first byte of the last element: the byte itself for a
 // character, the "[" that opens it for a group.
 int64_t carelast(const std::string& t) {

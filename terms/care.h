@@ -5,6 +5,7 @@
 // bracket text that fold names into characters and unfold them again.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -18,3 +19,5 @@ int64_t carelast(const std::string& t);
 std::string caredrop(const std::string& t);
 std::string careback(const std::string& t);
 bool carenone(const std::string& t);
+// The length of the longest name: no longer text is a key of card but a byte.
+size_t carelong();

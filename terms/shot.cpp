@@ -28,20 +28,9 @@ const std::string& shotname(char c) {
   return names[uint8_t(c)];
 }
 
-// No text longer than the longest name can be a name.
-size_t shotlongest() {
-  static const size_t longest = [] {
-    size_t m = 0;
-    for (const auto& entry : caremapc())
-      if (entry.first.size() > m) m = entry.first.size();
-    return m;
-  }();
-  return longest;
-}
-
 // The character that a bracket text is the name of, or nullptr.
 const std::string* shotchar(std::string_view t) {
-  if (t.size() > shotlongest()) return nullptr;
+  if (t.size() > carelong()) return nullptr;
   const cardmap& card = caremapc();
   auto it = card.find(std::string(t));
   return it == card.end() ? nullptr : &it->second;

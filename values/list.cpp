@@ -7,21 +7,6 @@
 #include "terms/node.h"
 #include "values/octs.h"
 
-namespace {
-
-// The longest key of card: no element text longer than this can be a name.
-size_t listlong() {
-  static const size_t longest = [] {
-    size_t m = 0;
-    for (const auto& entry : caremapc())
-      if (entry.first.size() > m) m = entry.first.size();
-    return m;
-  }();
-  return longest;
-}
-
-}  // namespace
-
 // The text of J a b is the text of a with the element b appended; so the text
 // of the whole tree is written front to back into one buffer: a pair writes
 // its left part, takes back the "]", writes its right part, folds what the
@@ -58,7 +43,7 @@ hand listshot(hand p) {
     } else {
       size_t start = top.start;
       todo.pop_back();
-      if (out.size() - start <= listlong()) {
+      if (out.size() - start <= carelong()) {
         std::string one = careputc("[]", out.substr(start));  // "[" + element + "]"
         out.resize(start);
         out.append(one, 1, one.size() - 2);

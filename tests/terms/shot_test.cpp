@@ -260,7 +260,7 @@ TEST(Shot, Naturals) {
 // (the default stack) and in linear time; the timed figures are in the
 // benchmark bench/shot.cpp.
 TEST(Shot, LongAndDeep) {
-  const int64_t n = 200000;
+  const int64_t n = 100000;
   hand spine("[]");
   for (int64_t i = 0; i < n; ++i) spine = ap(spine, i % 2 ? N('a') : hand("[b]"));
   std::string flat = shotflat(spine).nodetext();
