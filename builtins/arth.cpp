@@ -5,6 +5,7 @@
 #include <string>
 
 #include "builtins/args.h"
+#include "terms/shot.h"
 #include "values/crcl.h"
 #include "values/ntgr.h"
 #include "values/real.h"
@@ -15,9 +16,9 @@ namespace {
 bool arthtext(char k) { return k == 'a' || k == 'u'; }
 
 // The bytes of a post, or the element text of a zits.
-std::string arthbody(const hand& x, char k) { return k == 'a' ? crcltext(x) : ""; }
+std::string arthbody(const hand& x, char k) { return k == 'a' ? crcltext(x) : shottext(x); }
 
-hand arthwrap(std::string s, char k) { return k == 'a' ? crclmake(std::move(s)) : argszero(); }
+hand arthwrap(std::string s, char k) { return k == 'a' ? crclmake(std::move(s)) : shotmake(std::move(s)); }
 
 // x cut by the integer y: a count n > 0 drops the first n bytes, n <= 0 keeps
 // the first size + n; a count as large as the text leaves it empty.
@@ -96,6 +97,8 @@ hand arthcalc(char op, const hand& p) {
     case 'o': return arthdyad(op, x, y);
     case 'a': return op == '+' ? crclmake(crcltext(x) + crcltext(y)) : argszero();
     default:
+      if (op == '+') return shotmake(shottext(x) + shottext(y));
+      if (op == '-') return x(y);
       return argszero();
   }
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "builtins/args.h"
+#include "terms/shot.h"
 #include "values/crcl.h"
 #include "values/ntgr.h"
 #include "values/true.h"
@@ -14,7 +15,7 @@ std::string cmprtext(const hand& x, char k) {
   switch (k) {
     case 'a': return crcltext(x);
     case 'i': return ntgrtext(x);
-    default: return "";
+    default: return shottext(x);
   }
 }
 
@@ -24,7 +25,7 @@ bool cmprless(const hand& x, const hand& y, char k) {
   switch (k) {
     case 'a': return crcllthn(x, y);
     case 'i': return ntgrless(x, y);
-    default: return false;
+    default: return shotless(x, y);
   }
 }
 
@@ -32,7 +33,7 @@ bool cmprgteq(const hand& x, const hand& y, char k) {
   switch (k) {
     case 'a': return crclgteq(x, y);
     case 'i': return ntgrgteq(x, y);
-    default: return false;
+    default: return shotgteq(x, y);
   }
 }
 
@@ -50,7 +51,7 @@ hand cmprcalc(char op, const hand& p) {
       default: return argsbool(true);
     }
   }
-  if (kx == 'o' || kx == 'u') return argszero();
+  if (kx == 'o') return argszero();
   if (kx == 'e') {
     double a = truedubl(x), b = truedubl(y);
     switch (op) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "builtins/args.h"
+#include "terms/shot.h"
 #include "values/crcl.h"
 #include "values/ntgr.h"
 #include "values/real.h"
@@ -45,6 +46,9 @@ hand primbuck(hand p) {
       return viewchar(x.s()[crclbody(x)]);
     case 'e': return argsbool(realposi(truedubl(x)));
     case 'i': return argsbool(ntgrposi(x));
+    case 'u':
+      if (shotleaf(x)) return argszero();
+      return shotleft(x);
         default: return argszero();
   }
 }
@@ -60,6 +64,9 @@ hand primwave(hand p) {
       return realleaf(realsetb(63, realposi(d), d));
     }
     case 'i': return ntgrnegt(x);
+    case 'u':
+      if (shotleaf(x)) return argszero();
+      return shotrght(x);
         default: return argszero();
   }
 }
@@ -75,6 +82,7 @@ hand primflip(hand p) {
       return crclmake(s);
     }
     case 'e': return viewnann(x);
+    case 'u': return shotflip(x);
     default: return argszero();
   }
 }

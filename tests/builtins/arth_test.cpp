@@ -73,6 +73,31 @@ TEST_F(Arth, RealsAndMixedKindsMeetAsReals) {
   });
 }
 
+// Counts of a zits go by the bytes of its element text, "[p]" counting 3.
+TEST_F(Arth, ZitsJoinCutAppendAndRepeat) {
+  arthrun({
+      {"plus", "[ab]", "[cd]", "[abcd]"},
+      {"plus", "[]", "[]", "[]"},
+      {"plus", "([a] [b])", "[c]", "[a[b]c]"},
+      {"dash", "[a[p]b]", "1", "[[p]b]"},
+      {"dash", "[a[p]b]", "01", "[a[p]]"},
+      {"dash", "[a[p]b]", "5", "[]"},
+      {"dash", "[a[p]b]", "6", "Z"},
+      {"mult", "[a[p]]", "2", "[a[p]a[p]]"},
+      {"mult", "[ab]", "0", "[]"},
+      {"mult", "[ab]", "[c]", "Z"},
+      {"plus", "[ab]", "p:cd", "Z"},
+      {"dash", "p:ab", "[a]", "Z"},
+      {"over", "[ab]", "1", "Z"},
+      {"plus", "[ab]", "1", "Z"},
+  });
+  hand x("[ab]"), y("[c]");
+  hand r = valscall("dash", x, y);
+  ASSERT_TRUE(r.p());
+  EXPECT_EQ(r.q(), x);
+  EXPECT_EQ(r.r(), y);
+}
+
 TEST_F(Arth, PostsJoinCutAndRepeat) {
   arthrun({
       {"plus", "p:", "p:", "p:"},

@@ -41,6 +41,14 @@ TEST_F(Cmpr, Table) {
       {"p:ab", "p:abc", "KHHK"},
       {"r-0", "r0", "HKKH"},
       {"r1", "r2", "KHHK"},
+      {"[ab]", "[ab]", "HKKH"},
+      {"[ab]", "[b]", "KHHK"},
+      {"[[p]]", "[a]", "KHHK"},  // a newline sorts by its spelling
+      {"([a] [b])", "[a[b]]", "HKKH"},
+      {"[]", "p:", "HKHK"},
+      {"[]", "r1", "HKHK"},
+      {"[a]", "5", "HKHK"},
+      {"(K I)", "[a]", "ZZZZ"},
       // Iron and number forms that cannot be read answer "Z".
       {"(K I)", "(K I)", "ZZZZ"},
       {"Z", "1", "ZZZZ"},

@@ -45,6 +45,13 @@ TEST_F(View, Table) {
       {"flip", "K", "H"},
       {"flip", "p:abc", "p:cba"},
       {"flip", "p:", "p:"},
+      {"buck", "[abc]", "[ab]"},
+      {"buck", "([ab] [c])", "[ab]"},
+      {"wave", "([ab] [c])", "[c]"},
+      {"wave", "[a[bc]]", "[bc]"},
+      {"buck", "[]", "Z"},
+      {"wave", "[]", "Z"},
+      {"flip", "[a[bc]d]", "[d[bc]a]"},
       {"flip", "r1", "Z"},
       {"flip", "rinf", "Z"},
       // Iron, and number forms that cannot be read.
@@ -58,6 +65,10 @@ TEST_F(View, Table) {
       {"wave", "(J H (J I K))", "Z"},
   };
   for (const auto& c : cases) EXPECT_EQ(valsshow(valscall(c.name, vals(c.x))), c.want) << c.name << " " << c.x;
+  // The last character of a zits comes back as the tree of its bracket name.
+  auto name = bothchar().find("c");
+  ASSERT_NE(name, bothchar().end());
+  EXPECT_EQ(valscall("wave", hand("[abc]")).nodetext(), name->second);
   EXPECT_EQ(valscall("buck", crclmake(std::string("\0z", 2))).nodetext(), std::string("[\0]", 3));
 }
 
