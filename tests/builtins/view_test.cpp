@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "terms/care.h"
 #include "vals.h"
 
 namespace {
@@ -66,8 +67,8 @@ TEST_F(View, Table) {
   };
   for (const auto& c : cases) EXPECT_EQ(valsshow(valscall(c.name, vals(c.x))), c.want) << c.name << " " << c.x;
   // The last character of a zits comes back as the tree of its bracket name.
-  auto name = bothchar().find("c");
-  ASSERT_NE(name, bothchar().end());
+  auto name = caremapc().find("c");
+  ASSERT_NE(name, caremapc().end());
   EXPECT_EQ(valscall("wave", hand("[abc]")).nodetext(), name->second);
   EXPECT_EQ(valscall("buck", crclmake(std::string("\0z", 2))).nodetext(), std::string("[\0]", 3));
 }
