@@ -71,14 +71,9 @@ std::string hand::nodetext() const {
   if (first == ' ') return std::string(text, 9);
   if (first == '[') {
     if (wide > 1) return std::string(text, wide);
-    // Measured by form: the "]" that closes the first "[" ends the text, so
-    // NUL bytes inside it are kept.
-    int64_t depth = 0, i = 0;
-    for (;; ++i) {
-      if (text[i] == '[') ++depth;
-      else if (text[i] == ']' && --depth == 0) break;
-    }
-    int64_t len = i + 1;
+    auto known = nodelong().find(n);
+    MUST(known != nodelong().end(), "nodelong().count(n)");
+    int64_t len = int64_t(known->second);
     if (wide == 0) nodesetw(n, uint64_t(len) < (uint64_t(1) << 26) ? uint64_t(len) : NODETOOLONGSHOT);
     return std::string(text, size_t(len));
   }

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <unordered_map>
 
 #include "host/must.h"
 
@@ -26,10 +27,21 @@ node* nodestep(node* u) {
 
 }  // namespace
 
+// The byte lengths of the "[" leaves whose header cannot hold them: those of
+// 65,536 bytes or more, and the one-byte leaf "[" whose length 1 reads as the
+// mark for a text too long to cache. Such texts may hold NUL bytes and need
+// not be balanced, so their length is remembered rather than measured. The
+// table outlives every node (it is never destroyed).
+std::unordered_map<const node*, uint64_t>& nodelong() {
+  static auto* table = new std::unordered_map<const node*, uint64_t>();
+  return *table;
+}
+
 node* nodeleaf(int64_t len, char first) {
   node* u = static_cast<node*>(std::malloc(size_t(len) + 9));
   u->head = NODELEAFBIT | (nodefirstwide(len, first) << NODEWIDESHIFT);
   nodebody(u)[len] = 0;
+  if (first == '[' && (len >= 0x10000 || len == 1)) nodelong().emplace(u, uint64_t(len));
   return u;
 }
 
@@ -74,6 +86,7 @@ void nodedrop(node* u) {
   for (;;) {
     if (cur) {
       if (nodegetu(cur)) {
+        if (nodebody(cur)[0] == '[' && !nodelong().empty()) nodelong().erase(cur);
         std::free(cur);
         cur = nullptr;
         continue;

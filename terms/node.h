@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 
 struct node {
   uint64_t head;
@@ -59,6 +60,10 @@ inline char* nodebody(node* u) { return reinterpret_cast<char*>(u) + sizeof(uint
 inline const char* nodebody(const node* u) { return reinterpret_cast<const char*>(u) + sizeof(uint64_t); }
 inline node* nodeleft(const node* u) { return reinterpret_cast<const nodeapp*>(u)->left; }
 inline node* noderght(const node* u) { return reinterpret_cast<const nodeapp*>(u)->rght; }
+
+// Lengths of the "[" leaves too long for their header's cache (and of the
+// one-byte leaf "["), kept beside the nodes.
+std::unordered_map<const node*, uint64_t>& nodelong();
 
 // A leaf of len text bytes (and the closing NUL) with the header set by the
 // creation rule, the text left for the caller to write; count 0.

@@ -49,6 +49,17 @@ TEST(Node, LongLeavesAreMeasuredAndCached) {
   EXPECT_EQ(nodewide(s.n), z.size());
 }
 
+// A one-byte "[" leaf and long "[" leaves, balanced or not, give back exactly
+// their own bytes.
+TEST(Node, BracketLeavesKeepTheirLength) {
+  hand one("[");
+  EXPECT_EQ(one.nodetext(), "[");
+  std::string open = "[" + std::string(70000, 'a') + std::string(1, '\0') + "[[";
+  hand h(open);
+  EXPECT_EQ(h.nodetext(), open);
+  EXPECT_EQ(h.nodetext(), open);
+}
+
 TEST(Node, TextByKind) {
   hand real(std::string(" \0\0\0\0\0\0\0\0", 9));
   EXPECT_EQ(real.nodetext().size(), 9u);
