@@ -10,10 +10,6 @@
 #include "values/ntrl.h"
 #include "values/real.h"
 
-namespace {
-
-// The literal code of a list or leaf as a bit sequence; false when a cell is
-// malformed or the tail has no code.
 bool ntgrcode(const hand& p, std::string& n) {
   std::string bits;
   hand tail;
@@ -31,6 +27,8 @@ bool ntgrcode(const hand& p, std::string& n) {
   while (!n.empty() && n.back() == 0) n.pop_back();
   return true;
 }
+
+namespace {
 
 // The operands' canonical literals; false when one cannot be read.
 bool ntgrboth(const hand& q, const hand& r, std::string& a, std::string& b) {

@@ -44,6 +44,10 @@ bool ntgrgood(const hand& p);
 // 1 per cell, tail the leaf that ends the chain. False at the first
 // application that is no cell (b must be a leaf beginning with 'K' or 'H').
 bool ntgrcell(const hand& p, std::string& bits, hand& tail);
+// The literal code of a leaf or a list of cells as a bit sequence, the one
+// reading of every bit list; false when a cell is malformed or the tail has no
+// code.
+bool ntgrcode(const hand& p, std::string& n);
 
 // Arithmetic and comparison; q is the left operand. A zero divisor and an
 // operand that cannot be read give the leaf "Z".

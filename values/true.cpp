@@ -5,6 +5,9 @@
 
 #include "host/must.h"
 #include "terms/both.h"
+#include "terms/self.h"
+#include "values/dyad.h"
+#include "values/ntgr.h"
 #include "values/real.h"
 #include "values/word.h"
 
@@ -55,4 +58,32 @@ hand truebool(hand p) {
     level.swap(up);
   }
   return level[0];
+}
+
+hand truecast(hand p) {
+  switch (selfkind(p)) {
+    case 'e':
+      return p;
+    case 'i':
+      return ntgrreal(p);
+    case 'o':
+      return dyadreal(p);
+    default:
+      bothfail("truecast");
+  }
+}
+
+hand truedyad(hand p) {
+  double x = truedubl(p);
+  if (realwild(x)) return hand("00");
+  if (realnull(x)) return hand("000");
+  int64_t e = realrank(x);
+  std::string d = realposi(x) ? std::string(1, '\x01') : std::string();
+  dyadsetb(e, true, d);
+  if (e >= -1022) {
+    for (int64_t i = 0; i < 52; ++i) dyadsetb(e - 1 - i, realmant(51 - i, x), d);
+  } else {
+    for (int64_t q = e - 1; q >= -1074; --q) dyadsetb(q, realmant(q + 1074, x), d);
+  }
+  return dyadleaf(d);
 }

@@ -14,3 +14,10 @@ hand truezero();
 hand truenann();
 hand truetext(hand p);
 hand truebool(hand p);
+
+// A number of kind 'e', 'i' or 'o' as a real (a real is itself); the fatal
+// report "truecast" for any other kind.
+hand truecast(hand p);
+// The dyadic number exactly equal to a real; the void "00" for -0.0, the
+// infinities and the not-a-numbers.
+hand truedyad(hand p);
