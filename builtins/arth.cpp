@@ -7,6 +7,7 @@
 #include "builtins/args.h"
 #include "terms/shot.h"
 #include "values/crcl.h"
+#include "values/dyad.h"
 #include "values/ntgr.h"
 #include "values/real.h"
 #include "values/true.h"
@@ -72,7 +73,8 @@ hand arthntgr(char op, const hand& x, const hand& y) {
 }
 
 hand arthdyad(char op, const hand& x, const hand& y) {
-  (void)op, (void)x, (void)y;
+  if (op == '+') return dyadplus(x, y);
+  if (op == '-') return dyaddash(x, y);
   return argszero();
 }
 
@@ -88,8 +90,7 @@ hand arthcalc(char op, const hand& p) {
   }
   if (kx != ky) {
     if (arthtext(kx) || arthtext(ky)) return argszero();
-    if (kx == 'o' || ky == 'o') return argszero();
-    return arthreal(op, truedubl(kx == 'e' ? x : ntgrreal(x)), truedubl(ky == 'e' ? y : ntgrreal(y)));
+    return arthreal(op, truedubl(truecast(x)), truedubl(truecast(y)));
   }
   switch (kx) {
     case 'e': return arthreal(op, truedubl(x), truedubl(y));

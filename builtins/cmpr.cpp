@@ -5,7 +5,9 @@
 #include "builtins/args.h"
 #include "terms/shot.h"
 #include "values/crcl.h"
+#include "values/dyad.h"
 #include "values/ntgr.h"
+#include "values/ords.h"
 #include "values/true.h"
 
 namespace {
@@ -15,6 +17,7 @@ std::string cmprtext(const hand& x, char k) {
   switch (k) {
     case 'a': return crcltext(x);
     case 'i': return ntgrtext(x);
+    case 'o': return ordsshow(x);
     default: return shottext(x);
   }
 }
@@ -25,6 +28,7 @@ bool cmprless(const hand& x, const hand& y, char k) {
   switch (k) {
     case 'a': return crcllthn(x, y);
     case 'i': return ntgrless(x, y);
+    case 'o': return dyadless(x, y);
     default: return shotless(x, y);
   }
 }
@@ -33,6 +37,7 @@ bool cmprgteq(const hand& x, const hand& y, char k) {
   switch (k) {
     case 'a': return crclgteq(x, y);
     case 'i': return ntgrgteq(x, y);
+    case 'o': return dyadgteq(x, y);
     default: return shotgteq(x, y);
   }
 }
@@ -51,7 +56,6 @@ hand cmprcalc(char op, const hand& p) {
       default: return argsbool(true);
     }
   }
-  if (kx == 'o') return argszero();
   if (kx == 'e') {
     double a = truedubl(x), b = truedubl(y);
     switch (op) {

@@ -7,7 +7,9 @@
 #include "builtins/args.h"
 #include "terms/shot.h"
 #include "values/crcl.h"
+#include "values/dyad.h"
 #include "values/ntgr.h"
+#include "values/ords.h"
 #include "values/real.h"
 #include "values/true.h"
 
@@ -46,6 +48,7 @@ hand primbuck(hand p) {
       return viewchar(x.s()[crclbody(x)]);
     case 'e': return argsbool(realposi(truedubl(x)));
     case 'i': return argsbool(ntgrposi(x));
+    case 'o': return argsbool(dyadbuck(x));
     case 'u':
       if (shotleaf(x)) return argszero();
       return shotleft(x);
@@ -64,6 +67,7 @@ hand primwave(hand p) {
       return realleaf(realsetb(63, realposi(d), d));
     }
     case 'i': return ntgrnegt(x);
+    case 'o': return dyadwave(x);
     case 'u':
       if (shotleaf(x)) return argszero();
       return shotrght(x);
@@ -82,6 +86,8 @@ hand primflip(hand p) {
       return crclmake(s);
     }
     case 'e': return viewnann(x);
+    case 'i':
+    case 'o': return ordsrevs(x);
     case 'u': return shotflip(x);
     default: return argszero();
   }

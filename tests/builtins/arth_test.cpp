@@ -57,6 +57,27 @@ TEST_F(Arth, Integers) {
   });
 }
 
+TEST_F(Arth, DyadicNumbersAddExactlyAndMeetOthersAsReals) {
+  arthrun({
+      {"plus", "0000", "0000", "0002"},
+      {"plus", "0001", "0001", "0000"},
+      {"dash", "0000", "001", "0002"},
+      {"plus", "00", "0000", "00"},
+      {"plus", "(J K (J K (J K K)))", "0000", "0002"},  // 1.0 as a list
+      {"mult", "0000", "0000", "Z"},
+      {"over", "0000", "0000", "Z"},
+      {"cent", "0000", "0000", "Z"},
+      {"powa", "0000", "0000", "Z"},
+      {"plus", "1", "0001", "r1.5"},
+      {"mult", "0001", "r3", "r1.5"},
+      {"dash", "0001", "1", "r-0.5"},
+      {"plus", "00", "1", "rnan"},
+      {"plus", "(J K (J K H))", "0000", "Z"},
+      {"plus", "0000", "(J K (J K (J I K)))", "Z"},
+      {"mult", "p:ab", "0000", "Z"},
+  });
+}
+
 TEST_F(Arth, RealsAndMixedKindsMeetAsReals) {
   arthrun({
       {"plus", "1", "r2.5", "r3.5"},

@@ -41,6 +41,15 @@ TEST_F(Cmpr, Table) {
       {"p:ab", "p:abc", "KHHK"},
       {"r-0", "r0", "HKKH"},
       {"r1", "r2", "KHHK"},
+      {"0001", "0000", "KHHK"},
+      {"0000", "0000", "HKKH"},
+      {"001", "0001", "KHHK"},
+      {"00", "000", "KHHK"},  // the void lowest
+      {"00", "00", "HKKH"},
+      {"(J K (J K (J K K)))", "0000", "HKKH"},
+      {"0001", "5", "HKHK"},
+      {"0001", "[a]", "KHHK"},
+      {"(J K (J K H))", "0000", "ZZZZ"},
       {"[ab]", "[ab]", "HKKH"},
       {"[ab]", "[b]", "KHHK"},
       {"[[p]]", "[a]", "KHHK"},  // a newline sorts by its spelling
