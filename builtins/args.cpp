@@ -34,6 +34,13 @@ char argskind(const hand& p) {
   return k;
 }
 
+argstwin argsboth(const hand& p) {
+  argstwin a{argsnumb(p, 2, 1), argsnumb(p, 2, 2), 'w', 'w'};
+  a.kx = argskind(a.x);
+  if (a.kx != 'w') a.ky = argskind(a.y);
+  return a;
+}
+
 hand argszero() { return hand("Z"); }
 
 hand argsbool(bool b) { return hand(b ? "K" : "H"); }

@@ -18,6 +18,15 @@ hand argsnumb(const hand& p, int n, int k);
 // so every builtin answers "Z" for it.
 char argskind(const hand& p);
 
+// The two arguments of a builtin of arity 2 and their kind letters, tested
+// in argument order: the second is not tested when the first is iron, and
+// counts as iron then too.
+struct argstwin {
+  hand x, y;
+  char kx, ky;
+};
+argstwin argsboth(const hand& p);
+
 // The leaf "Z", "K" or "H".
 hand argszero();
 hand argsbool(bool b);

@@ -79,11 +79,10 @@ hand arthdyad(char op, const hand& x, const hand& y) {
 }
 
 hand arthcalc(char op, const hand& p) {
-  hand x = argsnumb(p, 2, 1), y = argsnumb(p, 2, 2);
-  char kx = argskind(x);
-  if (kx == 'w') return argszero();
-  char ky = argskind(y);
-  if (ky == 'w') return argszero();
+  argstwin a = argsboth(p);
+  if (a.kx == 'w' || a.ky == 'w') return argszero();
+  const hand &x = a.x, &y = a.y;
+  char kx = a.kx, ky = a.ky;
   if (arthtext(kx) && ky == 'i') {
     if (op == '-') return arthcuts(x, kx, y);
     if (op == '*') return arthreps(x, kx, y);

@@ -43,11 +43,10 @@ bool cmprgteq(const hand& x, const hand& y, char k) {
 }
 
 hand cmprcalc(char op, const hand& p) {
-  hand x = argsnumb(p, 2, 1), y = argsnumb(p, 2, 2);
-  char kx = argskind(x);
-  if (kx == 'w') return argszero();
-  char ky = argskind(y);
-  if (ky == 'w') return argszero();
+  argstwin a = argsboth(p);
+  if (a.kx == 'w' || a.ky == 'w') return argszero();
+  const hand &x = a.x, &y = a.y;
+  char kx = a.kx, ky = a.ky;
   if (kx != ky) {
     switch (op) {
       case '<': return argsbool(kx < ky);
