@@ -7,11 +7,6 @@
 
 hand::hand() : n(nodecstr("")) { nodekeep(n); }
 
-hand::hand(node* m) : n(m) {
-  MUST(m != nullptr, "_");
-  nodekeep(n);
-}
-
 hand::hand(const char* text) {
   MUST(text != nullptr, "u");
   n = nodecstr(text);
@@ -19,36 +14,6 @@ hand::hand(const char* text) {
 }
 
 hand::hand(std::string text) : n(nodestrg(std::move(text))) { nodekeep(n); }
-
-hand::hand(const hand& h) : n(h.n) { nodekeep(n); }
-
-hand& hand::operator=(const hand& h) {
-  MUST(n != nullptr, "q.n");
-  MUST(h.n != nullptr, "r.n");
-  if (n == h.n) return *this;
-  node* old = n;
-  nodekeep(h.n);
-  n = h.n;
-  nodedrop(old);
-  return *this;
-}
-
-hand::~hand() {
-  MUST(n != nullptr, "n");
-  nodedrop(n);
-}
-
-hand hand::q() const {
-  MUST(!nodegetu(n), "!nodegetu(n)");
-  return hand(nodeleft(n));
-}
-
-hand hand::r() const {
-  MUST(!nodegetu(n), "!nodegetu(n)");
-  return hand(noderght(n));
-}
-
-const char* hand::s() const { return nodegetu(n) ? nodebody(n) : ""; }
 
 bool hand::operator<(const hand& h) const { return std::less<const node*>()(n, h.n); }
 

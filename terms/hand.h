@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "host/must.h"
 #include "terms/node.h"
 
 class hand {
@@ -12,18 +13,39 @@ class hand {
   node* n;
 
   hand();                          // a fresh empty leaf
-  explicit hand(node* m);          // adopts m: count + 1
+  explicit hand(node* m) : n(m) {  // adopts m: count + 1
+    MUST(m != nullptr, "_");
+    nodekeep(n);
+  }
   hand(const char* text);          // new leaf of a NUL-terminated text
   hand(std::string text);          // new leaf of all the bytes
-  hand(const hand& h);
-  hand& operator=(const hand& h);
-  ~hand();
+  hand(const hand& h) : n(h.n) { nodekeep(n); }
+  hand& operator=(const hand& h) {
+    MUST(n != nullptr, "q.n");
+    MUST(h.n != nullptr, "r.n");
+    if (n == h.n) return *this;
+    node* old = n;
+    nodekeep(h.n);
+    n = h.n;
+    nodedrop(old);
+    return *this;
+  }
+  ~hand() {
+    MUST(n != nullptr, "n");
+    nodedrop(n);
+  }
 
   bool u() const { return nodegetu(n); }  // a leaf
   bool p() const { return !nodegetu(n); } // an application
-  hand q() const;                         // function part
-  hand r() const;                         // argument
-  const char* s() const;                  // leaf text; "" for an application
+  hand q() const {                        // function part
+    MUST(!nodegetu(n), "!nodegetu(n)");
+    return hand(nodeleft(n));
+  }
+  hand r() const {                        // argument
+    MUST(!nodegetu(n), "!nodegetu(n)");
+    return hand(noderght(n));
+  }
+  const char* s() const { return nodegetu(n) ? nodebody(n) : ""; }  // leaf text; "" for an application
   char t() const { return s()[0]; }       // first byte of the text
   std::string nodetext() const;           // the whole text (see hand.cpp)
 

@@ -69,10 +69,10 @@ node* nodepair(node* left, node* rght) {
   return reinterpret_cast<node*>(a);
 }
 
-void nodekeep(node* u) {
-  uint64_t n = (nodecount(u) + 1) & NODECOUNT;
-  u->head = (u->head & ~NODECOUNT) | n;
-  MUST(n != 0, "u->n");
+// The count has reached its limit: it wraps to 0 and the check fails.
+void nodekeepfail(node* u) {
+  u->head &= ~NODECOUNT;
+  MUST(nodecount(u) != 0, "u->n");
 }
 
 // Frees left subtree, right subtree, then the node, without native recursion:
@@ -80,7 +80,7 @@ void nodekeep(node* u) {
 // its left child is under way, its left pointer, so the pending applications
 // are chained through those two fields (header 1: right child still to
 // release, 2: only the node itself left).
-void nodedrop(node* u) {
+void nodedropfree(node* u) {
   node* cur = nodestep(u);
   node* top = nullptr;
   for (;;) {
@@ -110,8 +110,6 @@ void nodedrop(node* u) {
     delete a;
   }
 }
-
-bool nodegetu(const node* u) { return (u->head & NODELEAFBIT) != 0; }
 
 uint8_t nodesixb(const node* u) { return uint8_t((u->head >> NODEARITSHIFT) & NODEARITMASK); }
 

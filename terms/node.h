@@ -36,10 +36,23 @@ constexpr uint64_t NODETOOLONGSHOT = 1;          // "[" leaf too long to cache
 node* nodecstr(const char* text);
 node* nodestrg(std::string text);
 node* nodepair(node* left, node* rght);
-void nodekeep(node* u);
-void nodedrop(node* u);
+// Acquire and release; the common cases are inline, the count limits and the
+// freeing of a node out of line.
+void nodekeepfail(node* u);
+void nodedropfree(node* u);
+inline void nodekeep(node* u) {
+  if ((u->head & NODECOUNT) == NODECOUNT) nodekeepfail(u);
+  u->head += 1;
+}
+inline void nodedrop(node* u) {
+  if ((u->head & NODECOUNT) > 1) {
+    u->head -= 1;
+    return;
+  }
+  nodedropfree(u);
+}
 
-bool nodegetu(const node* u);
+inline bool nodegetu(const node* u) { return (u->head & NODELEAFBIT) != 0; }
 uint8_t nodesixb(const node* u);
 int64_t nodearit(const node* u);
 void nodesetr(node* u, int64_t s);

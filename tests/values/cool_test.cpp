@@ -20,7 +20,9 @@ TEST(Cool, BooleansAreTheLeavesKAndHByFirstByte) {
   };
   for (auto& c : cases) {
     EXPECT_EQ(coolsane(c.p), c.sane) << c.p.s();
-    if (c.sane) EXPECT_EQ(coolbool(c.p), c.value) << c.p.s();
+    if (c.sane) {
+      EXPECT_EQ(coolbool(c.p), c.value) << c.p.s();
+    }
   }
   EXPECT_EQ(coolmask(k, 8), 8u);
   EXPECT_EQ(coolmask(h, 8), 0u);
