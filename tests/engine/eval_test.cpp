@@ -7,6 +7,8 @@
 #include "engine/shut.h"
 #include "terms/both.h"
 #include "terms/self.h"
+#include "values/crcl.h"
+#include "values/real.h"
 #include "values/zero.h"
 
 namespace {
@@ -55,6 +57,20 @@ TEST(Eval, DeepEvaluationsUseNoNativeStack) {
   // A cycle found under a million pending frames drops the whole continuation.
   r = evalnorm(deepchain(hand("ff"), hand("loop"), 1000000));
   EXPECT_EQ(r.nodetext(), ")loop");
+}
+
+// Posts and reals have no literal: build them here and apply them.
+TEST(Eval, PostsAndRealsAppliedAsFunctions) {
+  load("x\\0");
+  EXPECT_EQ(evalnorm(crclmake("")(hand("7"))).nodetext(), "Z");
+  hand one = evalnorm(crclmake("A")(hand("7")));  // one byte: its octet
+  EXPECT_TRUE(one.p());
+  hand two = evalnorm(crclmake("ab")(hand("7"))(hand("K")));  // V a b K = K a b = a
+  EXPECT_EQ(two.nodetext(), crclmake("a").nodetext());
+  // A real is its tree of bits: applied to K and then to anything, the first
+  // half of its 64-bit tree.
+  hand bits = evalnorm(realleaf(1.0)(hand("K")));
+  EXPECT_TRUE(bits.p());
 }
 
 TEST(Eval, ClosedTerms) {
