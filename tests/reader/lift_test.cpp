@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
+#include "reader/argv.h"
 #include "reader/cell.h"
 #include "reader/fall.h"
 #include "reader/lift.h"
@@ -60,6 +62,29 @@ TEST(Cell, CopySizeFreeAndLines) {
   EXPECT_DEATH(cellsize(""), "Assertion failed: cellsane\\(u\\)");
   EXPECT_DEATH(cellfree(nullptr), "Assertion failed: cellsane\\(u\\)");
   EXPECT_DEATH(celldupl(""), "Assertion failed: u\\[0\\]");
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string> argventries(char** a) {
+  std::vector<std::string> out;
+  for (char** p = a; *p; ++p) out.push_back(*p);
+  argvfree(a);
+  return out;
+}
+
+TEST(Argv, OneEntryForEachLine) {
+  using lines = std::vector<std::string>;
+  char** none = argvnone();
+  EXPECT_EQ(none[0], nullptr);
+  argvfree(none);
+  EXPECT_EQ(argventries(argvline("")), lines{""});
+  EXPECT_EQ(argventries(argvline("a\nb")), (lines{"a", "b"}));
+  EXPECT_EQ(argventries(argvline("a\n")), (lines{"a", ""}));
+  EXPECT_EQ(argventries(argvline("\n\n")), (lines{"", "", ""}));
+  EXPECT_EQ(argventries(argvline(std::string("a\0b", 3))), lines{"a\nb"});
 }
 
 }  // namespace
