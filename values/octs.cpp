@@ -39,7 +39,12 @@ hand octspart(const hand& p, int i) {
   const node* x = p.n;
   for (int bit = 2; bit >= 0; --bit) {
     MUST(!nodegetu(x), "!nodegetu(n)");
-    x = (i >> bit) & 1 ? noderght(x) : octsleft(x);
+    if ((i >> bit) & 1) {
+      x = noderght(x);
+      continue;
+    }
+    MUST(!nodegetu(nodeleft(x)), "!nodegetu(n)");
+    x = octsleft(x);
   }
   return hand(const_cast<node*>(x));
 }

@@ -41,6 +41,14 @@ TEST(Octs, WrongShapesAreNeitherOctetsNorRopes) {
   }
 }
 
+// The readers trust their caller's shape test; handed a tree whose pair has a
+// leaf for its function part, they stop at the handle's check instead of
+// reading that leaf's text as a node.
+TEST(Octs, ReadingAWrongShapeStopsAtTheLeaf) {
+  EXPECT_DEATH(octsbyte(J(I)), "!nodegetu\\(n\\)");
+  EXPECT_DEATH(octsbyte(J(J(I), J(H, H))), "!nodegetu\\(n\\)");
+}
+
 TEST(Rope, BytesInOrder) {
   struct Case {
     hand p;
