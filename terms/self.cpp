@@ -720,7 +720,10 @@ hand selfquot(hand p) {
 namespace {
 
 // The let (((L (x y)) e) b) with x and y written names, as
-// let y = e in let x = (Y K) in let y = (Y H) in b, Y the bare name of y.
+// let y = e in let x = (Y K) in let y = (Y H) in b, Y a new leaf of y's text.
+// Y keeps the written form of y: the checker renames a key together with the
+// leaves of that exact text, so the bare "+" of a key "[+]" would stay the
+// global operator instead of the pair.
 hand selfpair2let(const hand& p) {
   if (selfform(p) != 'i') return p;
   hand key = p.q().q().r();
@@ -729,7 +732,7 @@ hand selfpair2let(const hand& p) {
   if (!x.u() || !y.u()) return p;
   if (!namesane(x.nodetext()) || !namesane(y.nodetext())) return p;
   hand e = p.q().r(), b = p.r();
-  hand bare = selfstrg(namenude(y.nodetext()));
+  hand bare = selfstrg(y.nodetext());
   hand inner = selftern(hand("{"), y, selfunar(bare, hand("H")), b);
   hand middle = selftern(hand("{"), x, selfunar(bare, hand("K")), inner);
   return selftern(hand("{"), y, e, middle);

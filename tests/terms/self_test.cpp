@@ -417,8 +417,9 @@ TEST_F(SelfRewrite, PairPatterns) {
   EXPECT_EQ(r.q().r(), p.q().r());
   EXPECT_EQ(r.r().r().r(), p.r());
   EXPECT_EQ(r.r().q().r().q(), r.r().r().q().r().q());  // one leaf Y for both parts
+  // Y is written as y is, so that renaming the key [+] renames it too.
   EXPECT_EQ(selfdump(selfpatt(selftree("((({ (a [+])) e) b)"))),
-            "((({ [+]) e) ((({ a) (+ K)) ((({ [+]) (+ H)) b)))");
+            "((({ [+]) e) ((({ a) ([+] K)) ((({ [+]) ([+] H)) b)))");
   // Bottom-up: a pattern in the bound expression is expanded too.
   EXPECT_EQ(selfdump(selfpatt(selftree("((({ x) ((({ (a b)) e) c)) x)"))),
             "((({ x) ((({ b) e) ((({ a) (b K)) ((({ b) (b H)) c)))) x)");
