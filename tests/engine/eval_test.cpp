@@ -43,6 +43,17 @@ TEST(Eval, ConstantsAreStoredOnceAndLambdasWrapped) {
   EXPECT_EQ(selfform(idf.r()), 'u');
 }
 
+// A name written with the empty call list keeps its loader-made body (I B)
+// and flag 1: every use computes B again, nothing is stored.
+TEST(Eval, EmptyCallNamesAreComputedAtEveryUse) {
+  load("x\\gg+gg,\ngg()\\K 3 4");
+  EXPECT_EQ(evalnorm(def("")(hand("5"))).nodetext(), "6");
+  hand gg = def("gg");
+  ASSERT_TRUE(gg.p());
+  EXPECT_EQ(gg.q().nodetext(), "I");
+  EXPECT_EQ(bothflag().find("gg")->second, 1);
+}
+
 // A chain of a million pending argument frames: f is strict, so every
 // argument is reduced before f contracts.
 hand deepchain(const hand& f, hand inner, int depth) {

@@ -6,6 +6,14 @@
 #include "engine/note.h"
 #include "engine/prog.h"
 #include "terms/both.h"
+#include "terms/self.h"
+#include "values/ntgr.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -148,6 +156,84 @@ TEST(Load, RefusesToRedefineTheLambdaAndLetForms) {
     EXPECT_EQ(progbody("\\"), lambda);
     EXPECT_EQ(progbody("{"), "((\\ a) ((\\ b) ((\\ c) Z)))");
     EXPECT_EQ(progbody("later"), "<none>");
+  }
+}
+
+}  // namespace
+
+namespace {
+
+std::string progread(const std::string& path) {
+  std::string text;
+  FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return text;
+  char buf[65536];
+  size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
+  std::fclose(f);
+  return text;
+}
+
+// The log is written only when it is a plain file of ours.
+bool proglogs() {
+  struct stat r;
+  return lstat("/tmp/quob.log", &r) == 0 && S_ISREG(r.st_mode) && r.st_uid == geteuid() && r.st_nlink == 1;
+}
+
+// A name of lower-case letters that no other run uses.
+std::string progmark(const std::string& stem) {
+  std::string name = stem;
+  for (long v = long(getpid()) * 1000 + long(std::time(nullptr) % 1000); v > 0; v /= 26) name += char('a' + v % 26);
+  return name;
+}
+
+TEST(Check, RenamesBindersInByteOrderAndLogsTheTermBeforehand) {
+  const std::string sum = progmark("sum"), one = progmark("one"), bind = progmark("bind");
+  progrset();
+  ASSERT_EQ(progload(0, bind + "\\" + sum + " 3 4,\n" + sum + "\\list\\acc\\acc,\n" + one + "\\a\\b\\a").type,
+            "Empty");
+  ASSERT_EQ(progchek().type, "Empty");
+  // acc, the smaller name, takes a; list takes b.
+  EXPECT_EQ(progbody(sum), "((\\ b) ((\\ a) a))");
+  EXPECT_EQ(progbody(""), "((\\ a) ((" + sum + " 3) 4))");
+  if (!proglogs()) return;
+  const std::string log = progread("/tmp/quob.log");
+  EXPECT_NE(log.find("First " + sum + ": (\\list (\\acc acc))\n"), std::string::npos);
+  EXPECT_NE(log.find("First : (\\" + bind + " (" + sum + " 3 4))\n"), std::string::npos);
+  EXPECT_EQ(log.find("First " + one + ":"), std::string::npos);  // one-letter binders only
+}
+
+TEST(Run, IdentityGivesTheArgumentVectorAddress) {
+  progrset();
+  ASSERT_EQ(progload(0, "x\\x").type, "Empty");
+  char* argv[] = {nullptr};
+  ASSERT_EQ(progexec(argv).type, "Empty");
+  EXPECT_TRUE(selfsame(progrslt(), ntgrmake(int64_t(reinterpret_cast<intptr_t>(argv)))));
+}
+
+// The older run step reduces "_" (or else the main expression) without an
+// argument and stores whatever comes out.
+TEST(Run, OlderStepRunsUnderscoreWithoutAnArgument) {
+  struct row {
+    const char* text;
+    const char* type;
+    const char* result;
+  } rows[] = {
+      {"I 9", "Empty", "9"},
+      {"x\\0,\n_\\K (y\\y) 1", "Empty", "((\\ y) y)"},
+      {"x\\0,\n_\\loop,\nloop\\I loop", "Cycle", "<cycle>"},
+  };
+  for (const row& r : rows) {
+    progrset();
+    ASSERT_EQ(progload(0, r.text).type, "Empty") << r.text;
+    note e = progolde();
+    EXPECT_EQ(e.type, r.type) << r.text;
+    if (e.type == "Cycle") {
+      EXPECT_EQ(e.name, "loop");
+      EXPECT_EQ(e.mess, "Cycle detected on function [loop].");
+    } else {
+      EXPECT_EQ(progshow(progrslt()), r.result) << r.text;
+    }
   }
 }
 
