@@ -7,6 +7,7 @@
 #include "engine/shut.h"
 #include "host/must.h"
 #include "terms/both.h"
+#include "terms/nude.h"
 #include "terms/self.h"
 #include "terms/shot.h"
 #include "values/crcl.h"
@@ -163,6 +164,10 @@ hand evalfire(hand state) {
     bite->second = 1;
     return k(a);
   }
+  // A leaf the reader made of several bytes of a group (as "F," in "$(F,K)")
+  // is no name: the checker never asks for its definition, and applied to
+  // anything it gives "Z".
+  if (!nudesane(nude)) return k(hand("Z"));
   auto iter = oath.find(nude);
   MUST(iter != oath.end(), "iter!=oath.end()");
   hand body = iter->second;
