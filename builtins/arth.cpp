@@ -5,6 +5,7 @@
 #include <string>
 
 #include "builtins/args.h"
+#include "host/phys.h"
 #include "terms/shot.h"
 #include "values/crcl.h"
 #include "values/dyad.h"
@@ -34,15 +35,28 @@ hand arthcuts(const hand& x, char k, const hand& y) {
   return arthwrap(s.substr(size_t(m)), k);
 }
 
-// x repeated y times, by doubling from the highest set bit of y down.
+// A text of `size` bytes can be built as a repetition: on its way into its
+// leaf it is held three times at once (the repetition, the leaf's text, the
+// leaf), and all of that must fit in the machine's memory.
+bool arthroom(uint64_t size) {
+  if (size > std::string().max_size() || size > UINT64_MAX / 3) return false;
+  uint64_t phys = physsize();
+  return phys == 0 || 3 * size <= phys;
+}
+
+// x repeated y times, by doubling from the highest set bit of y down. A
+// result too large to hold answers "Z" before anything is built.
 hand arthreps(const hand& x, char k, const hand& y) {
   int64_t n = ntgrvalu(y);
   if (n < 0) return argszero();
   if (n == 0) return arthwrap("", k);
   std::string s = arthbody(x, k);
+  if (!s.empty() && (s.size() > UINT64_MAX / uint64_t(n) || !arthroom(uint64_t(n) * s.size())))
+    return argszero();
   int t = 62;
   while (!((n >> t) & 1)) --t;
   std::string r = s;
+  r.reserve(size_t(uint64_t(n) * s.size()));
   for (int i = t - 1; i >= 0; --i) {
     r += r;
     if ((n >> i) & 1) r += s;

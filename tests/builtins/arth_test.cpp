@@ -156,4 +156,17 @@ TEST_F(Arth, PostsJoinCutAndRepeat) {
   EXPECT_EQ(crcltext(valscall("plus", crclmake(nul), crclmake(nul))), nul + nul);
 }
 
+// A repetition whose text could not be held answers "Z" at once, without
+// building any of it; an empty text repeats any number of times.
+TEST_F(Arth, RepetitionsTooLargeToHoldAnswerZ) {
+  arthrun({
+      {"mult", "p:ab", "1000000000000000", "Z"},
+      {"mult", "[ab]", "4611686018427387904", "Z"},      // 2^62
+      {"mult", "p:abc", "9223372036854775807", "Z"},     // the byte count passes 2^64
+      {"mult", "[a[p]]", "1180591620717411303424", "[]"},  // 2^70 wraps to 0
+      {"mult", "p:ab", "1180591620717411303426", "p:abab"},
+      {"mult", "[]", "9223372036854775807", "[]"},
+  });
+}
+
 }  // namespace
