@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 #include "builtins/args.h"
@@ -64,6 +65,19 @@ hand arthreps(const hand& x, char k, const hand& y) {
   return arthwrap(std::move(r), k);
 }
 
+// The power |x|^y of integers has at least y * log10|x| decimal digits; one
+// whose digits could not be held answers "Z" before anything is computed.
+// 0, 1 and -1 take exponents of any size, and a negative exponent gives 0.
+bool arthhuge(const hand& x, const hand& y) {
+  std::string a = ntgrtext(x), b = ntgrtext(y);
+  if (a.size() > 1 && a[0] == '0') a.erase(0, 1);
+  if (a == "0" || a == "1" || b[0] == '0') return false;
+  if (b.size() > 18) return true;
+  double lg = double(a.size()) + std::log10(std::strtod(("0." + a.substr(0, 17)).c_str(), nullptr));
+  double digits = std::strtod(b.c_str(), nullptr) * lg;
+  return digits >= 1e18 || !arthroom(uint64_t(digits));
+}
+
 hand arthreal(char op, double x, double y) {
   switch (op) {
     case '+': return realleaf(x + y);
@@ -82,7 +96,7 @@ hand arthntgr(char op, const hand& x, const hand& y) {
     case '*': return ntgrmult(x, y);
     case '/': return ntgrquot(x, y);
     case '%': return ntgrmodu(x, y);
-    default: return ntgrpowr(x, y);
+    default: return arthhuge(x, y) ? argszero() : ntgrpowr(x, y);
   }
 }
 

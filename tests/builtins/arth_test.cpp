@@ -169,4 +169,19 @@ TEST_F(Arth, RepetitionsTooLargeToHoldAnswerZ) {
   });
 }
 
+// So does an integer power with more digits than memory holds; 0, 1 and -1
+// take exponents of any size.
+TEST_F(Arth, PowersTooLargeToHoldAnswerZ) {
+  arthrun({
+      {"powa", "2", "1099511627776", "Z"},             // 2^40
+      {"powa", "02", "1180591620717411303425", "Z"},   // 2^70 + 1
+      {"powa", "99999999999999999999", "1000000000000000000", "Z"},
+      {"powa", "1", "1180591620717411303424", "1"},
+      {"powa", "0", "1180591620717411303424", "0"},
+      {"powa", "01", "1180591620717411303425", "01"},
+      {"powa", "(J H (J K K))", "1180591620717411303424", "Z"},  // 6 as a list
+      {"powa", "10", "30", "1000000000000000000000000000000"},
+  });
+}
+
 }  // namespace
