@@ -63,36 +63,61 @@ size_t carelong() {
   return longest;
 }
 
+std::vector<int64_t> caremate(std::string_view t) {
+  int64_t n = int64_t(t.size());
+  std::vector<int64_t> mate(t.size());
+  std::vector<int64_t> open;
+  for (int64_t i = 0; i < n; ++i) {
+    mate[size_t(i)] = i;
+    if (i == 0 || i == n - 1) continue;
+    if (t[size_t(i)] == '[') {
+      open.push_back(i);
+    } else if (t[size_t(i)] == ']' && !open.empty()) {
+      mate[size_t(i)] = open.back();
+      mate[size_t(open.back())] = i;
+      open.pop_back();
+    }
+  }
+  if (n > 1) {
+    mate[0] = n - 1;
+    mate[size_t(n - 1)] = 0;
+  }
+  return mate;
+}
+
+std::string carespel(char c) {
+  const cardmap& card = caremapc();
+  auto it = card.find(std::string(1, c));
+  if (it != card.end()) return it->second;
+  if (c == '\n') return "[p]";
+  if (c == '[') return "[q]";
+  return "[r]";
+}
+
 // Position of the first byte of the last element: the byte itself for a
-// character, the "[" that opens it for a group.
+// character or a bracket without partner, the "[" that opens it for a group.
+// Scanning back from a "]" finds the same partner as caremate, and a "]" that
+// finds none before the outer "[" has no partner.
 int64_t carelast(const std::string& t) {
   MUST(t != "[]", "p!=\"[]\"");
-  int64_t i = int64_t(t.size()) - 2;
-  if (t[size_t(i)] == ']') {
-    int64_t depth = 1;
-    do {
-      --i;
-      MUST(i >= 0, "i>=0");
-      if (t[size_t(i)] == ']') ++depth;
-      if (t[size_t(i)] == '[') --depth;
-    } while (depth != 0);
+  int64_t last = int64_t(t.size()) - 2;
+  if (t[size_t(last)] != ']') return last;
+  int64_t depth = 1;
+  for (int64_t i = last - 1; i >= 1; --i) {
+    if (t[size_t(i)] == ']') ++depth;
+    if (t[size_t(i)] == '[' && --depth == 0) return i;
   }
-  return i;
+  return last;
 }
 
 std::string caredrop(const std::string& t) { return t.substr(0, size_t(carelast(t))) + "]"; }
 
-// The last element's text, a character unfolded into its name. A raw newline
-// has no name and is given as its own spelling "[p]".
+// The last element's text, a one-byte element unfolded into its spelling.
 std::string careback(const std::string& t) {
   int64_t i = carelast(t);
   std::string e = t.substr(size_t(i), t.size() - 1 - size_t(i));
   if (e.size() != 1) return e;
-  const cardmap& card = caremapc();
-  auto it = card.find(e);
-  if (it != card.end()) return it->second;
-  if (e == "\n") return "[p]";
-  bothfail("careback");
+  return carespel(e[0]);
 }
 
 std::string careputc(std::string t, const std::string& e) {

@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "terms/both.h"
 
@@ -15,6 +17,18 @@ cardmap& caremapc();
 const char* caretabc();
 const char* caretabd();
 std::string careputc(std::string t, const std::string& e);
+// A leaf text is read by its length: its first and last bytes are its outer
+// brackets. Inside, a "[" and a "]" that pair up as in balanced text form a
+// group; a bracket with no partner there (a cut can leave one) is an element
+// of one byte, taken apart as its own spelling, as a raw newline is. For each
+// byte of t, caremate gives the position of its partner: the outer brackets
+// and the brackets of a group each other's, every other byte (a character, a
+// bracket without partner) its own, so the element that starts at i ends at
+// mate[i]. Balanced text is read as before.
+std::vector<int64_t> caremate(std::string_view t);
+// The text a one-byte element unfolds into: a character's bracket name, "[p]"
+// for a raw newline, "[q]" for a "[" and "[r]" for a "]" without partner.
+std::string carespel(char c);
 int64_t carelast(const std::string& t);
 std::string caredrop(const std::string& t);
 std::string careback(const std::string& t);

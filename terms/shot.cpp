@@ -8,21 +8,18 @@
 #include "host/must.h"
 #include "terms/care.h"
 #include "terms/nest.h"
-#include "terms/pars.h"
 #include "terms/self.h"
 #include "values/dgts.h"
 #include "values/strn.h"
 
 namespace {
 
-// What a one-byte element unfolds into when a program takes it apart: its
-// bracket name, or "[p]" for a raw newline (careback of "[" c "]"). Filled
-// once: card never changes after its first use.
+// What a one-byte element unfolds into when a program takes it apart
+// (carespel). Filled once: card never changes after its first use.
 const std::string& shotname(char c) {
   static const std::vector<std::string> names = [] {
     std::vector<std::string> v(256);
-    for (int b = 0; b < 256; ++b)
-      if (b != '[' && b != ']') v[size_t(b)] = careback(std::string("[") + char(b) + "]");
+    for (int b = 0; b < 256; ++b) v[size_t(b)] = carespel(char(b));
     return v;
   }();
   return names[uint8_t(c)];
@@ -38,17 +35,14 @@ const std::string* shotchar(std::string_view t) {
 
 std::string shotleaftext(node* x) { return hand(x).nodetext(); }
 
-// Start of every top-level element of a bracket text, then the position of
-// its closing "]".
+// Start of every top-level element of a leaf text, then the position of its
+// closing "]".
 std::vector<int64_t> shotcuts(std::string_view t) {
+  std::vector<int64_t> mate = caremate(t);
   std::vector<int64_t> cuts;
-  int64_t i = 1;
-  while (i < int64_t(t.size()) && t[size_t(i)] != ']') {
-    cuts.push_back(i);
-    if (t[size_t(i)] == '[') i = parsmate(t, i);
-    ++i;
-  }
-  cuts.push_back(i);
+  int64_t last = int64_t(t.size()) - 1;
+  for (int64_t i = 1; i < last; i = mate[size_t(i)] + 1) cuts.push_back(i);
+  cuts.push_back(last);
   return cuts;
 }
 
@@ -56,7 +50,7 @@ std::vector<int64_t> shotcuts(std::string_view t) {
 // own text, a character as the leaf of its name.
 hand shotpart(const std::string& t, const std::vector<int64_t>& cuts, size_t k) {
   size_t at = size_t(cuts[k]);
-  if (t[at] == '[') return hand(t.substr(at, size_t(cuts[k + 1]) - at));
+  if (cuts[k + 1] - cuts[k] > 1) return hand(t.substr(at, size_t(cuts[k + 1]) - at));
   return hand(shotname(t[at]));
 }
 
@@ -104,7 +98,8 @@ std::string shotflattext(node* root) {
 // b) for a value whose shotleft folds to a and shotrght to b. Applications
 // are walked with an explicit stack; a leaf in one pass over its text, each
 // "[" opening an accumulator and each element joining the one below, a
-// character through the bytes of the text it unfolds into.
+// character (and a bracket without partner) through the bytes of the text it
+// unfolds into.
 template <class T, class Empty, class Join>
 struct shotfold {
   Empty empty;
@@ -129,7 +124,14 @@ struct shotfold {
 
   T leaf(const std::string& text) {
     accs.clear();
-    for (char c : text) feed(c);
+    std::vector<int64_t> mate = caremate(text);
+    for (size_t i = 0; i < text.size(); ++i) {
+      char c = text[i];
+      if ((c == '[' || c == ']') && mate[i] == int64_t(i))
+        for (char d : shotname(c)) feed(d);
+      else
+        feed(c);
+    }
     return std::move(done);
   }
 
@@ -174,10 +176,11 @@ void shotmust(hand p) {
   MUST(ok, "shotsane(p)");
 }
 
-// A shot leaf begins with "[", so its text is "[]" when its second byte is "]".
+// A shot leaf begins with "[", so its text is "[]" when its second byte is "]"
+// and that closes it: a cut can leave a "]" without partner there.
 bool shotleaf(hand p) {
   shotmust(p);
-  return p.u() && p.s()[1] == ']';
+  return shotnull(p);
 }
 
 bool shotnull(hand p) { return p.u() && p.s()[0] == '[' && p.s()[1] == ']' && p.nodetext() == "[]"; }
@@ -258,19 +261,20 @@ int64_t shotsize(hand p) {
   return sum;
 }
 
+// A bracket without partner is written as its spelling: reversed as a bare
+// byte it could pair up with another one.
 hand shotflip(hand p) {
   shotmust(p);
-  std::string t = shottext(p);
+  std::string t = shotflattext(p.n);
+  std::vector<int64_t> cuts = shotcuts(t);
   std::string out = "[";
-  out.reserve(t.size() + 2);
-  for (int64_t i = int64_t(t.size()) - 1; i >= 0; --i) {
-    if (t[size_t(i)] == ']') {
-      int64_t j = parsmate(t, i);
-      out.append(t, size_t(j), size_t(i - j + 1));
-      i = j;
-    } else {
-      out += t[size_t(i)];
-    }
+  out.reserve(t.size() + 1);
+  for (size_t k = cuts.size() - 1; k-- > 0;) {
+    size_t at = size_t(cuts[k]), len = size_t(cuts[k + 1]) - at;
+    if (len == 1 && (t[at] == '[' || t[at] == ']'))
+      out += carespel(t[at]);
+    else
+      out.append(t, at, len);
   }
   out += ']';
   return hand(std::move(out));
@@ -318,18 +322,7 @@ struct shotsrce {
   hand leaf;
 };
 
-void shotmates(shotsrce& s) {
-  s.mate.assign(s.text.size(), 0);
-  std::vector<int64_t> open;
-  for (size_t i = 0; i < s.text.size(); ++i) {
-    if (s.text[i] == '[') {
-      open.push_back(int64_t(i));
-    } else if (s.text[i] == ']' && !open.empty()) {
-      s.mate[size_t(open.back())] = int64_t(i);
-      open.pop_back();
-    }
-  }
-}
+void shotmates(shotsrce& s) { s.mate = caremate(s.text); }
 
 // One group still to normalise: the bytes from "[" at from to "]" at to of a
 // source, or a value that is its own normal form already.
@@ -343,7 +336,7 @@ struct shotwork {
 // element stays one flat leaf (the leaf itself when that is all of it, "[]"
 // when there is no character), and every group after it is normalised on its
 // own and appended. A raw newline counts as the group "[p]", which is its own
-// normal form.
+// normal form, and a bracket without partner as its spelling "[q]" or "[r]".
 struct shotplan {
   hand base;
   std::vector<shotwork> rest;
@@ -354,7 +347,7 @@ shotplan shotplot(const shotsrce& s, int64_t from, int64_t to) {
   std::vector<int64_t> cuts;
   for (int64_t i = from + 1; i < to; ++i) {
     cuts.push_back(i);
-    if (t[size_t(i)] == '[') i = s.mate[size_t(i)];
+    i = s.mate[size_t(i)];
   }
   cuts.push_back(to);
   size_t n = cuts.size() - 1;
@@ -362,7 +355,8 @@ shotplan shotplot(const shotsrce& s, int64_t from, int64_t to) {
   for (size_t k = n; k > 0; --k) {
     int64_t at = cuts[k - 1];
     bool one = cuts[k] - at == 1;
-    if ((one && t[size_t(at)] != '\n') ||
+    char c = t[size_t(at)];
+    if ((one && c != '\n' && c != '[' && c != ']') ||
         (!one && shotchar(std::string_view(t).substr(size_t(at), size_t(cuts[k] - at))))) {
       chars = k;
       break;
@@ -381,10 +375,10 @@ shotplan shotplot(const shotsrce& s, int64_t from, int64_t to) {
   plan.base = chars ? hand(t.substr(size_t(from), size_t(cuts[chars] - from)) + "]") : hand("[]");
   for (size_t k = chars; k < n; ++k) {
     int64_t at = cuts[k];
-    if (t[size_t(at)] == '[')
+    if (s.mate[size_t(at)] != at)
       plan.rest.push_back({&s, at, s.mate[size_t(at)], hand()});
     else
-      plan.rest.push_back({nullptr, 0, 0, hand("[p]")});
+      plan.rest.push_back({nullptr, 0, 0, hand(carespel(t[size_t(at)]))});
   }
   return plan;
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "host/must.h"
+#include "terms/care.h"
 #include "terms/shot.h"
 
 bool strdsane(hand p) { return shotsane(p); }
@@ -15,7 +16,9 @@ void strdmust(hand p) {
 char strdchar(hand p) {
   strdmust(p);
   std::string t = shotflat(p).nodetext();
-  if (t[1] == ']') return '!';
+  if (t.size() == 2) return '!';
+  bool bracket = t[1] == '[' || t[1] == ']';
+  if (bracket && caremate(t)[1] == 1) return t[1];  // a bracket without partner
   if (t[1] != '[') return t[1];
   switch (t[2]) {
     case 'p': return '\n';

@@ -8,5 +8,6 @@ bool strdsane(hand p);  // any zits value counts
 void strdmust(hand p);  // asserts "strdsane(p)"
 // The first element of the flat text: a character is itself, the groups
 // "[p]", "[q]" and "[r]" (only their first letter is read) are newline, "["
-// and "]", anything else and the empty value give "!".
+// and "]", as is a bracket without partner; anything else and the empty value
+// give "!".
 char strdchar(hand p);

@@ -298,4 +298,58 @@ TEST(Shot, LongAndDeep) {
   EXPECT_TRUE(deepview.p());
 }
 
+// A cut can leave a leaf whose brackets do not balance. Each operation reads
+// it as the balanced leaf in which every bracket without partner is spelt
+// out ("[q]", "[r]"), and balanced texts are read as before.
+TEST(Shot, UnbalancedLeaves) {
+  struct {
+    const char* cut;
+    const char* spelt;
+  } cases[] = {
+      {"[b]c]", "[b[r]c]"},       {"[a[b]", "[a[q]b]"},        {"[]]]]", "[[r][r][r]]"},
+      {"[[[[]", "[[q][q][q]]"},   {"[][]", "[[r][q]]"},        {"[]a]", "[[r]a]"},
+      {"[[a]]b[[c]", "[[a][r]b[q][q]c]"},
+  };
+  for (auto& c : cases) {
+    hand cut(c.cut), spelt(c.spelt);
+    EXPECT_FALSE(shotleaf(cut)) << c.cut;
+    EXPECT_EQ(selfdump(shotlist(cut)), selfdump(shotlist(spelt))) << c.cut;
+    EXPECT_EQ(selfdump(shotlist(cut)), selfdump(reflist(cut))) << c.cut;
+    hand app = ap(cut, hand("[x]"));
+    EXPECT_EQ(selfdump(shotlist(app)), selfdump(reflist(app))) << c.cut;
+    EXPECT_EQ(shotlong(cut), shotlong(spelt)) << c.cut;
+    EXPECT_EQ(selfdump(shotnorm(cut)), selfdump(refnorm(cut))) << c.cut;
+    EXPECT_EQ(selfdump(shotnorm(app)), selfdump(refnorm(app))) << c.cut;
+    EXPECT_EQ(shotflip(cut).nodetext(), shotflip(spelt).nodetext()) << c.cut;
+    EXPECT_EQ(strdchar(cut), strdchar(spelt)) << c.cut;
+    for (int64_t a = -shotlong(cut); a < shotlong(cut); ++a)
+      EXPECT_EQ(selfdump(shotlist(shotsett(a, hand("[z]"), cut))),
+                selfdump(shotlist(shotsett(a, hand("[z]"), spelt))))
+          << c.cut << " " << a;
+  }
+  EXPECT_EQ(careback("[]]"), "[r]");
+  EXPECT_EQ(caredrop("[]]"), "[]");
+  EXPECT_EQ(careback("[a[]"), "[q]");
+  EXPECT_EQ(caredrop("[a[]"), "[a]");
+}
+
+// The backward scan of carelast and the forward pairing of caremate agree on
+// every interior of up to eight bytes of "[", "]" and a character.
+TEST(Shot, LastElementMatchesPairing) {
+  const char alphabet[] = "[]a";
+  for (int len = 1; len <= 8; ++len) {
+    int total = 1;
+    for (int k = 0; k < len; ++k) total *= 3;
+    for (int code = 0; code < total; ++code) {
+      std::string t = "[";
+      for (int k = 0, c = code; k < len; ++k, c /= 3) t += alphabet[c % 3];
+      t += "]";
+      std::vector<int64_t> mate = caremate(t);
+      int64_t last = 1;
+      for (int64_t i = 1; i < int64_t(t.size()) - 1; i = mate[size_t(i)] + 1) last = i;
+      ASSERT_EQ(carelast(t), last) << t;
+    }
+  }
+}
+
 }  // namespace
