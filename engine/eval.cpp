@@ -107,6 +107,7 @@ hand evalfire(hand state) {
   shutmust(e);
   MUST(selfarit(e) == 0, "selfarit(head)==0");
   std::vector<hand> args;
+  args.reserve(4);
   hand head = e;
   while (!selfatom(head)) {
     args.push_back(head.r());
