@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "host/must.h"
+#include "terms/face.h"
 
 hand::hand() : n(nodecstr("")) { nodekeep(n); }
 
@@ -17,16 +18,6 @@ hand::hand(std::string text) : n(nodestrg(std::move(text))) { nodekeep(n); }
 
 bool hand::operator<(const hand& h) const { return std::less<const node*>()(n, h.n); }
 
-namespace {
-
-// Position of a byte in the digit alphabet of post heads, -1 for none.
-int handbase(char c) {
-  static const char digits[] = ",_abcdefghijklmnopqrustvwzxy0123456789ABCDEFGHIJKLMNOPQRUSTVWZXY";
-  const char* at = c ? std::strchr(digits, c) : nullptr;
-  return at ? int(at - digits) : -1;
-}
-
-}  // namespace
 
 std::string hand::nodetext() const {
   if (!nodegetu(n)) return std::string();
@@ -52,9 +43,7 @@ std::string hand::nodetext() const {
     int64_t i = 1;
     uint64_t count = 0;
     while (text[i] != ')') {
-      int d = handbase(text[i]);
-      MUST(d >= 0, "facesane(u)");
-      count = count * 64 + uint64_t(d);
+      count = count * 64 + uint64_t(facebase(text[i]));  // asserts "facesane(u)"
       ++i;
     }
     return std::string(text, size_t(i + 1) + count);
