@@ -151,7 +151,7 @@ std::string proglays() {
 // Leading lambdas of a definition.
 int64_t progarit(hand t) {
   int64_t count = 0;
-  while (t.p() && t.q().p() && t.q().q().u() && t.q().q().t() == '\\') {
+  while (selfform(t) == 'u') {
     ++count;
     t = t.r();
   }
