@@ -265,13 +265,20 @@ note progchek() {
   return note();
 }
 
-note progexec(char** argv) {
+hand progruns(hand e, progmach mach) {
+  // The compiled machine does not exist yet: every run, whatever the choice,
+  // is the reference machine's.
+  (void)mach;
+  return evalnorm(e);
+}
+
+note progexec(char** argv, progmach mach) {
   note checked = progchek();
   if (checked.type != "Empty") return checked;
   oathmap& oath = bothdefs();
   auto iter = oath.find("");
   MUST(iter != oath.end(), "iter!=oath.end()");
-  hand r = evalnorm(iter->second(ntgrmake(int64_t(reinterpret_cast<intptr_t>(argv)))));
+  hand r = progruns(iter->second(ntgrmake(int64_t(reinterpret_cast<intptr_t>(argv)))), mach);
   note out;
   if (progcycl(r, out)) return out;
   if (ntgrsane(r)) {

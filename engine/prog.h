@@ -24,8 +24,17 @@ std::string progclip(std::string text);
 
 // The checker: "Empty" when the loaded definitions may run, else the first error.
 note progchek();
-// Checks, then reduces the main expression applied to the address of argv.
-note progexec(char** argv);
+// The machine that runs a checked program: the best one for it (the compiled
+// machine wherever it covers the program, chosen once after the checker), or
+// the reference machine always.
+enum class progmach { best, refr };
+
+// Checks, then reduces the main expression applied to the address of argv on
+// the machine chosen.
+note progexec(char** argv, progmach mach);
+// The normal form of the closed term e on the machine chosen; the cycle
+// marker when a constant was entered again while it was being computed.
+hand progruns(hand e, progmach mach);
 // The stored result of a successful run.
 hand progrslt();
 // An older run step, without an argument.

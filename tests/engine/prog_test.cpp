@@ -207,7 +207,7 @@ TEST(Run, IdentityGivesTheArgumentVectorAddress) {
   progrset();
   ASSERT_EQ(progload(0, "x\\x").type, "Empty");
   char* argv[] = {nullptr};
-  ASSERT_EQ(progexec(argv).type, "Empty");
+  ASSERT_EQ(progexec(argv, progmach::refr).type, "Empty");
   EXPECT_TRUE(selfsame(progrslt(), ntgrmake(int64_t(reinterpret_cast<intptr_t>(argv)))));
 }
 
