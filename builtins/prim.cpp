@@ -1,5 +1,7 @@
 #include "builtins/prim.h"
 
+#include <vector>
+
 #include "builtins/arth.h"
 #include "builtins/cmpr.h"
 #include "builtins/view.h"
@@ -12,18 +14,42 @@ void primjoin(primmap& m, const primrow* rows, size_t count) {
 
 namespace {
 
-// Each family of builtins hands its row table over here, one line a family,
-// as in `primjoin(m, arthrows);`.
+struct primfamy {
+  const primrow* rows;
+  size_t count;
+};
+
+// The families linked from the folders above.
+std::vector<primfamy>& primmore() {
+  static std::vector<primfamy> more;
+  return more;
+}
+
+primmap& primroom() {
+  static primmap table;
+  return table;
+}
+
+// Each family of this folder hands its row table over here, one line a
+// family, as in `primjoin(m, arthrows);`; then come the linked ones.
 void primfill(primmap& m) {
   primjoin(m, arthrows);
   primjoin(m, cmprrows);
   primjoin(m, viewrows);
+  for (const primfamy& f : primmore()) primjoin(m, f.rows, f.count);
 }
 
 }  // namespace
 
+void primlink(const primrow* rows, size_t count) {
+  for (const primfamy& f : primmore())
+    if (f.rows == rows) return;
+  primmore().push_back({rows, count});
+  primroom().clear();
+}
+
 primmap& primtabl() {
-  static primmap table;
+  primmap& table = primroom();
   if (table.empty()) primfill(table);
   return table;
 }

@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/boot.h"
 #include "engine/note.h"
 #include "host/must.h"
 #include "reader/cuss.h"
-#include "terms/both.h"
-#include "terms/cstr.h"
+#include "bytes/cstr.h"
 #include "terms/file.h"
 #include "values/ntgr.h"
 
@@ -20,7 +20,7 @@ int drivmain(int argu, char** argv, progmach mach) {
   auto fail = [](uint32_t status) { return status == velkfail ? 1 : int(int32_t(status)); };
   auto write = [](const std::string& text) { std::fwrite(text.data(), 1, text.size(), stderr); };
 
-  bothinit();
+  bootinit();
   MUSTSAY(argu, "argu");
   if (argu == 1) {
     write("Error.\n Type: Usage\nUsage: velk file arg0 arg1 arg2 ...\n\\/\n");

@@ -12,6 +12,7 @@
 #include "terms/shot.h"
 #include "values/crcl.h"
 #include "values/dgts.h"
+#include "values/ntrl.h"
 #include "values/true.h"
 
 namespace {
@@ -43,6 +44,8 @@ bool evalprim(const hand& head) {
 }  // namespace
 
 hand evalnorm(hand e) { return evalloop(hand("I")(e)); }
+
+void evalsign(const hand& handler, int32_t g) { evalnorm(handler(ntrlmake(uint64_t(g)))); }
 
 hand evalloop(hand state) {
   for (;;) {

@@ -19,7 +19,7 @@
 #include "terms/leaf.h"
 #include "terms/list.h"
 #include "terms/self.h"
-#include "values/long.h"
+#include "bytes/long.h"
 #include "values/ntgr.h"
 
 #include "builtins/prim.h"

@@ -1,7 +1,7 @@
 #include "reader/cuss.h"
 
 #include "host/must.h"
-#include "terms/char.h"
+#include "bytes/char.h"
 
 bool cusssane(unsigned char c) { return c == '\n' || (c >= 32 && c <= 126); }
 

@@ -1,7 +1,7 @@
 #include "reader/lift.h"
 
 #include "host/must.h"
-#include "values/long.h"
+#include "bytes/long.h"
 
 bool liftsane(char u) { return u == '(' || u == '[' || u == '{'; }
 

@@ -18,6 +18,10 @@
 #include "reader/span.h"
 #include "terms/hand.h"
 
+// The index of the bracket that matches the one at init (the reader's cuts
+// and checks, and the builtins that scan texts, jump over groups with it).
+int64_t parsmate(std::string_view hero, int64_t init);
+
 // Tidy pass: the text trimmed, each run of blanks and newlines made one
 // blank, one newline or nothing, square-bracket literals copied nearly
 // unchanged. Every "[" outside a literal must have its "]".

@@ -1,7 +1,7 @@
 #include "reader/site.h"
 
 #include "host/must.h"
-#include "terms/base.h"
+#include "bytes/base.h"
 
 bool sitesane(int64_t u) { return u >= 0 && u <= SITENONE; }
 

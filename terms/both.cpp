@@ -6,11 +6,9 @@
 #include <cstring>
 #include <ctime>
 
-#include "engine/eval.h"
 #include "host/must.h"
-#include "terms/cite.h"
+#include "bytes/cite.h"
 #include "terms/file.h"
-#include "values/ntrl.h"
 
 oathmap& bothdefs() {
   static oathmap oath;
@@ -43,11 +41,22 @@ hand** bothsigs() {
   return table;
 }
 
+namespace {
+
+bothrunr& bothrunner() {
+  static bothrunr run = nullptr;
+  return run;
+}
+
+}  // namespace
+
+void bothhook(bothrunr run) { bothrunner() = run; }
+
 void bothsign(int32_t g) {
   if (g < 0 || g > 31) return;
   hand* handler = bothsigs()[g];
-  if (!handler) return;
-  evalnorm((*handler)(ntrlmake(uint64_t(g))));
+  if (!handler || !bothrunner()) return;
+  bothrunner()(*handler, g);
 }
 
 // What the rest of the system takes for granted about this platform.
@@ -64,14 +73,6 @@ void bothmust() { MUST(bothsane(), "bothsane()"); }
 void bothinit() {
   bothmust();
   *randseed() = uint64_t(std::time(nullptr));
-}
-
-void bothfail(std::string text) {
-  std::fwrite("QUOBFAIL: ", 1, 10, stdout);
-  std::fwrite(text.data(), 1, text.size(), stdout);
-  std::fwrite("\n", 1, 1, stdout);
-  std::fflush(stdout);
-  mustfail("0", __FILE__, __LINE__);
 }
 
 void bothwipe(char* buffer, int64_t s) {

@@ -1,5 +1,6 @@
 // Process-wide state and services: the definitions, flags, character-name and
-// leaf-pool maps (each created on first use), start-up and the fatal report.
+// leaf-pool maps (each created on first use), start-up, the renaming log and
+// the signal slots. The fatal report is in host/both.h.
 #pragma once
 
 #include <cstdint>
@@ -19,7 +20,6 @@ cardmap& bothchar();
 poolmap& bothpool();
 
 void bothinit();
-[[noreturn]] void bothfail(std::string text);
 void bothwipe(char* buffer, int64_t s);
 bool bothsane();
 void bothmust();
@@ -38,7 +38,14 @@ hand** bothsigs();
 // that the printers need nothing between it and its neighbour.
 bool bothkind(unsigned char c);
 
+// How a handler term runs: applied to the signal number as a natural and
+// reduced, the result dropped. The reduction machine lies above this folder,
+// so the engine installs the runner at start-up; until then, and after
+// bothhook(nullptr), a signal finds no runner and does nothing.
+using bothrunr = void (*)(const hand& handler, int32_t g);
+void bothhook(bothrunr run);
+
 // The signal handler: for a signal 0 to 31 whose slot holds a handler term,
-// reduces the handler applied to the signal number and drops the result;
-// any other signal, and an empty slot, do nothing.
+// hands that term and the signal number to the installed runner; any other
+// signal, and an empty slot, do nothing.
 void bothsign(int32_t g);

@@ -1,9 +1,9 @@
 #include "terms/care.h"
 
 #include "host/must.h"
-#include "terms/char.h"
+#include "bytes/char.h"
 #include "terms/nest.h"
-#include "terms/nopq.h"
+#include "bytes/nopq.h"
 
 // The 256 positions of the bytes, as class digits and nopq images: the byte at
 // position i is nopqchar(class i, image i), and its name is nestcode(i + 145).

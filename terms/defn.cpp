@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "terms/alow.h"
+#include "bytes/alow.h"
 
 // Finds the head: the name runs from i to j, and k is the first byte after it
 // that is neither a blank nor a newline. The scans stop at the NUL after the

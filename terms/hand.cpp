@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "host/must.h"
-#include "terms/face.h"
+#include "bytes/face.h"
 
 hand::hand() : n(nodecstr("")) { nodekeep(n); }
 

@@ -1,8 +1,8 @@
 #include "terms/name.h"
 
 #include "host/must.h"
-#include "terms/alow.h"
-#include "terms/cite.h"
+#include "bytes/alow.h"
+#include "bytes/cite.h"
 
 // One byte 1-31, 'A'-'Z' or 127-255: the one-byte names that are written as
 // they are stored.

@@ -2,7 +2,7 @@
 
 #include "host/must.h"
 #include "terms/self.h"
-#include "values/strn.h"
+#include "bytes/strn.h"
 
 // The integer square root by bisection. mid*mid > a is tested as mid > a/mid,
 // which is exact for every 64-bit argument.

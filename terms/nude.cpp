@@ -1,8 +1,8 @@
 #include "terms/nude.h"
 
 #include "host/must.h"
-#include "terms/alow.h"
-#include "terms/cite.h"
+#include "bytes/alow.h"
+#include "bytes/cite.h"
 #include "terms/name.h"
 
 bool nudesane(const std::string& nude) {

@@ -9,8 +9,7 @@
 #include "terms/care.h"
 #include "terms/nest.h"
 #include "terms/self.h"
-#include "values/dgts.h"
-#include "values/strn.h"
+#include "bytes/strn.h"
 
 namespace {
 
@@ -453,5 +452,3 @@ std::string shotstrn(hand p) {
       p, [] { return std::string(); },
       [](const std::string& a, const std::string& b) { return nestpbig(a, b); });
 }
-
-hand shotnumb(hand p) { return hand(bitsdeci(strnincr(shotstrn(p)))); }

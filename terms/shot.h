@@ -43,7 +43,6 @@ hand shotflip(hand p);     // top-level elements reversed, as one leaf
 hand shotsett(int64_t a, hand q, hand r);
 hand shotnorm(hand p);
 
-// The value as a natural (strn) through the pairing of tree numbers, and the
-// number literal whose code is that natural + 1.
+// The value as a natural (strn) through the pairing of tree numbers; the
+// number literal of it is shotnumb (values/shot.h).
 std::string shotstrn(hand p);
-hand shotnumb(hand p);

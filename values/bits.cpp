@@ -2,7 +2,7 @@
 
 #include "host/must.h"
 #include "terms/self.h"
-#include "values/strn.h"
+#include "bytes/strn.h"
 
 bool bitssane(const std::string& u) { return !u.empty() && u.back() != 0; }
 

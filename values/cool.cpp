@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "host/must.h"
-#include "terms/char.h"
+#include "bytes/char.h"
 #include "terms/self.h"
 
 bool coolsane(hand p) { return p.t() == 'H' || p.t() == 'K'; }

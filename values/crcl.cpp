@@ -3,11 +3,11 @@
 #include <utility>
 
 #include "host/must.h"
-#include "terms/base.h"
-#include "terms/face.h"
+#include "bytes/base.h"
+#include "bytes/face.h"
 #include "values/dgts.h"
-#include "values/numb.h"
-#include "values/strn.h"
+#include "bytes/numb.h"
+#include "bytes/strn.h"
 
 hand crclmake(std::string s) {
   std::string digits;

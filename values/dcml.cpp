@@ -5,8 +5,8 @@
 
 #include "host/must.h"
 #include "terms/adgt.h"
-#include "terms/cstr.h"
-#include "values/limb.h"
+#include "bytes/cstr.h"
+#include "bytes/limb.h"
 
 // Addition, subtraction, one-digit products and shifts are single passes over
 // the digits, as defined. Products, quotients and powers are computed on limbs

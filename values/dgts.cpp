@@ -5,7 +5,7 @@
 #include "host/must.h"
 #include "terms/adgt.h"
 #include "values/dcml.h"
-#include "values/limb.h"
+#include "bytes/limb.h"
 
 // Literal codes are converted between decimal and binary on machine words:
 // the digits go nine at a time into base 10^9 and from there into 32-bit

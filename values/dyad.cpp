@@ -6,9 +6,9 @@
 #include "values/ords.h"
 #include "values/rage.h"
 #include "values/rake.h"
-#include "values/strn.h"
+#include "bytes/strn.h"
 #include "values/true.h"
-#include "values/word.h"
+#include "bytes/word.h"
 
 namespace {
 

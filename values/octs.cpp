@@ -1,7 +1,7 @@
 #include "values/octs.h"
 
 #include "host/must.h"
-#include "terms/char.h"
+#include "bytes/char.h"
 #include "terms/node.h"
 #include "values/hilo.h"
 

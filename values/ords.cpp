@@ -9,7 +9,7 @@
 #include "values/crcl.h"
 #include "values/dgts.h"
 #include "values/ntgr.h"
-#include "values/strn.h"
+#include "bytes/strn.h"
 
 namespace {
 

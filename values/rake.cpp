@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "host/must.h"
-#include "terms/both.h"
+#include "host/both.h"
 #include "values/rage.h"
-#include "values/strn.h"
+#include "bytes/strn.h"
 
 // The comparisons and the arithmetic do not walk the interleaved positions one
 // by one: both operands are laid out as plain naturals M = value * 2^(4n), n

@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "host/must.h"
-#include "terms/both.h"
-#include "values/word.h"
+#include "host/both.h"
+#include "bytes/word.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "values/ress.h"
 
 #include "host/must.h"
-#include "terms/char.h"
+#include "bytes/char.h"
 #include "values/cool.h"
 #include "values/octs.h"
 

@@ -3,7 +3,7 @@
 #include "host/must.h"
 #include "values/octs.h"
 #include "values/ress.h"
-#include "values/word.h"
+#include "bytes/word.h"
 
 bool restsane(hand p) { return octsform(p, 'V', resssane); }
 

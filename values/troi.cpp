@@ -1,7 +1,7 @@
 #include "values/troi.h"
 
 #include "host/must.h"
-#include "terms/cstr.h"
+#include "bytes/cstr.h"
 
 bool troisane(const std::string& t) { return !cstrnone(t) && cstrlast(t) != 0; }
 

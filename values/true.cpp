@@ -4,12 +4,13 @@
 #include <vector>
 
 #include "host/must.h"
+#include "host/both.h"
 #include "terms/both.h"
 #include "terms/self.h"
 #include "values/dyad.h"
 #include "values/ntgr.h"
 #include "values/real.h"
-#include "values/word.h"
+#include "bytes/word.h"
 
 bool truesane(hand p) { return p.t() == ' '; }
 

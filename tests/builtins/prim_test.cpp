@@ -31,4 +31,21 @@ TEST(Prim, JoinOrdersNamesAndReplaces) {
   EXPECT_EQ(m.find("getnameinfo")->second.arit, 7);
 }
 
+// A family linked from above joins every refill after this folder's own
+// families, replacing an entry of the same name; linking it again changes
+// nothing.
+TEST(Prim, LinkedFamiliesJoinEveryRefill) {
+  static const primrow rows[] = {{"zzlinked", 2, primzero}, {"plus", 1, primunit}};
+  primmap& table = primtabl();
+  const size_t own = table.size();
+  ASSERT_EQ(table.count("zzlinked"), 0u);
+  primlink(rows);
+  primlink(rows);
+  EXPECT_EQ(primtabl().size(), own + 1);
+  EXPECT_EQ(primtabl().find("zzlinked")->second.arit, 2);
+  EXPECT_EQ(primtabl().find("plus")->second.func, &primunit);
+  primtabl().clear();
+  EXPECT_EQ(primtabl().find("zzlinked")->second.func, &primzero);
+}
+
 }  // namespace

@@ -9,7 +9,7 @@
 #include "terms/self.h"
 #include "values/crcl.h"
 #include "values/real.h"
-#include "values/zero.h"
+#include "engine/zero.h"
 
 namespace {
 
@@ -97,6 +97,9 @@ TEST(Eval, ClosedTerms) {
 // The zero leaf applied to a number is the partial application (K x), never
 // an integer, so zerocall always ends on its invariant.
 TEST(EvalDeath, ZeroCallWantsAnInteger) {
+  hand* z = zeroleaf();
+  EXPECT_EQ(z, zeroleaf());
+  EXPECT_EQ(z->nodetext(), "0");
   load("x\\0");
   EXPECT_DEATH(zerocall(5), "ntgrsane\\(u\\)");
 }

@@ -7,8 +7,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "engine/prog.h"
-#include "reader/pars.h"
 #include "terms/both.h"
 
 namespace {
@@ -28,16 +26,33 @@ TEST(Both, SignalTableIsThirtyTwoEmptySlotsMadeOnce) {
   ASSERT_NE(table, nullptr);
   EXPECT_EQ(bothsigs(), table);
   for (int i = 0; i < 32; ++i) EXPECT_EQ(table[i], nullptr) << i;
-  // Signals outside 0 to 31 and empty slots do nothing.
-  bothsign(32);
-  bothsign(-1);
+}
+
+// What the installed runner was handed, by the signal number.
+std::string ranwith[33];
+
+void bothtestrunr(const hand& handler, int32_t g) { ranwith[g] += handler.nodetext() + ";"; }
+
+// The slots hand a handler and its signal number to the installed runner:
+// only for 0 to 31, only for a filled slot, only once a runner is there.
+TEST(Both, SignalsGoToTheInstalledRunner) {
+  hand** table = bothsigs();
+  table[5] = new hand("f");
+  table[31] = new hand("g");
+  bothhook(nullptr);
   bothsign(5);
-  // A handler in its slot is reduced applied to the signal number.
-  progrset();
-  table[5] = new hand(parsexpr("x\\K x"));
-  bothsign(5);
-  delete table[5];
-  table[5] = nullptr;
+  bothhook(bothtestrunr);
+  for (int32_t g : {5, 31, 0, 32, -1, 5}) bothsign(g);
+  bothhook(nullptr);
+  bothsign(31);
+  EXPECT_EQ(ranwith[5], "f;f;");
+  EXPECT_EQ(ranwith[31], "g;");
+  EXPECT_EQ(ranwith[0], "");
+  EXPECT_EQ(ranwith[32], "");
+  for (int g : {5, 31}) {
+    delete table[g];
+    table[g] = nullptr;
+  }
 }
 
 TEST(Both, MapsOrderBytesUnsigned) {
@@ -51,29 +66,6 @@ TEST(Both, MapsOrderBytesUnsigned) {
   EXPECT_EQ(order, "Z_a\xff");
 }
 
-// With standard output sent to a file, the fatal report must be in it whole
-// and the process must die by SIGABRT.
-TEST(Both, FatalReportIsFlushedAndAborts) {
-  char path[] = "/tmp/velkfailXXXXXX";
-  int fd = mkstemp(path);
-  ASSERT_GE(fd, 0);
-  pid_t pid = fork();
-  if (pid == 0) {
-    dup2(fd, 1);
-    bothfail("x");
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  close(fd);
-  EXPECT_TRUE(WIFSIGNALED(status));
-  EXPECT_EQ(WTERMSIG(status), SIGABRT);
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  EXPECT_EQ(text.str(), "QUOBFAIL: x\n");
-  unlink(path);
-}
-
 TEST(Both, WipeAndItsDeath) {
   char b[4] = {1, 2, 3, 4};
   bothwipe(b, 0);
@@ -82,7 +74,6 @@ TEST(Both, WipeAndItsDeath) {
   EXPECT_EQ(b[2], 0);
   EXPECT_EQ(b[3], 4);
   EXPECT_DEATH(bothwipe(b, -1), "s>=0");
-  EXPECT_DEATH(bothfail(""), "QUOBFAIL: \n|0");
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include "terms/defn.h"
 #include "terms/name.h"
-#include "terms/nchr.h"
 #include "terms/nude.h"
 
 namespace {
@@ -43,23 +42,6 @@ TEST(Name, WrittenAndBareNames) {
   EXPECT_TRUE(namelthn("a", "\xff"));
   EXPECT_TRUE(namelthn("a", "ab"));
   EXPECT_FALSE(namelthn("a", "a"));
-}
-
-TEST(Nchr, PostfixOperatorCharacters) {
-  for (char c : std::string("!\"$`~")) EXPECT_TRUE(nchrpost(c)) << c;
-  for (char c : std::string("#%'(+a")) EXPECT_FALSE(nchrpost(c)) << c;
-}
-
-TEST(Nchr, DirectoryEntryOrder) {
-  EXPECT_TRUE(nchrpath("b/", "a"));
-  EXPECT_FALSE(nchrpath("a", "b/"));
-  EXPECT_TRUE(nchrpath("./", "a/"));
-  EXPECT_TRUE(nchrpath("../", "a/"));
-  EXPECT_FALSE(nchrpath("a/", "../"));
-  EXPECT_TRUE(nchrpath(".", ".."));
-  EXPECT_FALSE(nchrpath("x", "."));
-  EXPECT_FALSE(nchrpath("a", "a"));
-  EXPECT_TRUE(nchrpath("a", "b"));
 }
 
 TEST(Defn, HeadOfADefinitionText) {

@@ -4,7 +4,7 @@
 
 #include "terms/hand.h"
 #include "terms/nest.h"
-#include "values/strn.h"
+#include "bytes/strn.h"
 
 namespace {
 

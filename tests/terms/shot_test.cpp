@@ -8,7 +8,7 @@
 #include "terms/nest.h"
 #include "terms/shot.h"
 #include "terms/strd.h"
-#include "values/strn.h"
+#include "bytes/strn.h"
 
 namespace {
 
@@ -240,11 +240,8 @@ TEST(Shot, OneCharacter) {
 
 TEST(Shot, Naturals) {
   EXPECT_EQ(shotstrn(hand("[]")), "");
-  EXPECT_EQ(shotnumb(hand("[]")).nodetext(), "0");
-  EXPECT_EQ(shotnumb(hand("[[]]")).nodetext(), "1");
   // [[][]]: all but the last is [[]] (1), the last [] (0): pair(1, 0) = 3.
   EXPECT_TRUE(strnsame(shotstrn(hand("[[][]]")), strnaddn("", 3)));
-  EXPECT_EQ(shotnumb(hand("[[][]]")).nodetext(), "2");
   // The inverse of the tree of a natural, whatever the value's spelling.
   for (int64_t i = 0; i < 200; ++i) {
     std::string x = strnaddn("", i);

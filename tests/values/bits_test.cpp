@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "bytes.h"
+#include "bytes/bytes.h"
 #include "terms/self.h"
 #include "values/bits.h"
 

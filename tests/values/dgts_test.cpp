@@ -6,7 +6,7 @@
 
 #include "values/bits.h"
 #include "values/dgts.h"
-#include "values/strn.h"
+#include "bytes/strn.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <random>
 #include <string>
 
-#include "bytes.h"
+#include "bytes/bytes.h"
 #include "terms/self.h"
 #include "values/dyad.h"
 #include "values/true.h"
-#include "values/word.h"
+#include "bytes/word.h"
 
 namespace {
 

@@ -7,7 +7,6 @@
 #include "values/ntrl.h"
 #include "values/troi.h"
 #include "values/true.h"
-#include "values/zero.h"
 
 namespace {
 
@@ -67,10 +66,7 @@ TEST(Ntrl, MakeTextQuotientReal) {
   EXPECT_EQ(truedubl(ntrlreal(cell("H", cell("K", hand("K"))))), 3.0);
 }
 
-TEST(Ntrl, ZeroLeafAndTroi) {
-  hand* z = zeroleaf();
-  EXPECT_EQ(z, zeroleaf());
-  EXPECT_EQ(z->nodetext(), "0");
+TEST(Ntrl, Troi) {
   EXPECT_EQ(troienco(0), 3);
   EXPECT_EQ(troienco(-1), 4);
   EXPECT_EQ(troienco(5), 13);

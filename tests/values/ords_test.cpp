@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "bytes.h"
+#include "bytes/bytes.h"
 #include "terms/nest.h"
 #include "terms/self.h"
 #include "values/bits.h"
 #include "values/crcl.h"
 #include "values/dgts.h"
 #include "values/ords.h"
-#include "values/strn.h"
+#include "bytes/strn.h"
 
 namespace {
 

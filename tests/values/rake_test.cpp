@@ -3,10 +3,10 @@
 #include <random>
 #include <string>
 
-#include "bytes.h"
+#include "bytes/bytes.h"
 #include "values/rage.h"
 #include "values/rake.h"
-#include "values/strn.h"
+#include "bytes/strn.h"
 
 namespace {
 

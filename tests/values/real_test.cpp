@@ -9,7 +9,7 @@
 #include "terms/hand.h"
 #include "values/real.h"
 #include "values/true.h"
-#include "values/word.h"
+#include "bytes/word.h"
 
 namespace {
 

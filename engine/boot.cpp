@@ -1,0 +1,12 @@
+#include "engine/boot.h"
+
+#include "builtins/prim.h"
+#include "engine/eval.h"
+#include "terms/both.h"
+
+void bootinit() {
+  bothinit();
+  bothhook(evalsign);
+  // The builtin families of the folders above builtins/ join the registry
+  // here, one line a family, as in `primlink(filerows);`.
+}
