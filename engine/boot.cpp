@@ -1,6 +1,7 @@
 #include "engine/boot.h"
 
 #include "builtins/prim.h"
+#include "cbind/math.h"
 #include "engine/eval.h"
 #include "terms/both.h"
 
@@ -9,4 +10,5 @@ void bootinit() {
   bothhook(evalsign);
   // The builtin families of the folders above builtins/ join the registry
   // here, one line a family, as in `primlink(filerows);`.
+  primlink(mathrows);
 }
