@@ -2,6 +2,7 @@
 
 #include "builtins/prim.h"
 #include "cbind/math.h"
+#include "cbind/rune.h"
 #include "engine/eval.h"
 #include "terms/both.h"
 
@@ -11,4 +12,5 @@ void bootinit() {
   // The builtin families of the folders above builtins/ join the registry
   // here, one line a family, as in `primlink(filerows);`.
   primlink(mathrows);
+  primlink(runerows);
 }
