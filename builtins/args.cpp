@@ -41,6 +41,12 @@ argstwin argsboth(const hand& p) {
   return a;
 }
 
+bool argsword(const hand& p, int64_t& x, int64_t& y) {
+  if (nodegetu(p.n)) return false;
+  const node* f = nodeleft(p.n);
+  return !nodegetu(f) && ntgrfits(noderght(f), x) && ntgrfits(noderght(p.n), y);
+}
+
 hand argszero() { return hand("Z"); }
 
 hand argsbool(bool b) { return hand(b ? "K" : "H"); }

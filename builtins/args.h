@@ -6,6 +6,8 @@
 // lets every handle go on every path.
 #pragma once
 
+#include <cstdint>
+
 #include "terms/hand.h"
 
 // Argument k (1 to n) of an application of arity n; the head leaf for k = 0.
@@ -26,6 +28,11 @@ struct argstwin {
   char kx, ky;
 };
 argstwin argsboth(const hand& p);
+
+// The two arguments of a builtin of arity 2 as machine words, when both are
+// integer leaves that fit one (ntgrfits): the small-integer paths of the
+// operators take them so, and every other pair takes the exact path.
+bool argsword(const hand& p, int64_t& x, int64_t& y);
 
 // The leaf "Z", "K" or "H".
 hand argszero();

@@ -106,7 +106,31 @@ hand arthdyad(char op, const hand& x, const hand& y) {
   return argszero();
 }
 
+// The operation on two machine words, when its result is one too: false on
+// overflow, for a zero divisor and for powers, which the exact code takes.
+bool arthword(char op, int64_t x, int64_t y, int64_t& r) {
+  switch (op) {
+    case '+': return !__builtin_add_overflow(x, y, &r);
+    case '-': return !__builtin_sub_overflow(x, y, &r);
+    case '*': return !__builtin_mul_overflow(x, y, &r);
+    case '/':
+      if (y == 0 || (x == INT64_MIN && y == -1)) return false;
+      r = x / y;
+      return true;
+    case '%':
+      if (y == 0) return false;
+      // The remainder takes the sign of y; x % -1 is 0 (and INT64_MIN % -1
+      // would overflow).
+      r = y == -1 ? 0 : x % y;
+      if (r != 0 && (r < 0) != (y < 0)) r += y;
+      return true;
+    default: return false;
+  }
+}
+
 hand arthcalc(char op, const hand& p) {
+  int64_t wx, wy, wr;
+  if (argsword(p, wx, wy) && arthword(op, wx, wy, wr)) return ntgrmake(wr);
   argstwin a = argsboth(p);
   if (a.kx == 'w' || a.ky == 'w') return argszero();
   const hand &x = a.x, &y = a.y;

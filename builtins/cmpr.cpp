@@ -1,5 +1,6 @@
 #include "builtins/cmpr.h"
 
+#include <cstdint>
 #include <string>
 
 #include "builtins/args.h"
@@ -43,6 +44,15 @@ bool cmprgteq(const hand& x, const hand& y, char k) {
 }
 
 hand cmprcalc(char op, const hand& p) {
+  int64_t wx, wy;
+  if (argsword(p, wx, wy)) {
+    switch (op) {
+      case '<': return argsbool(wx < wy);
+      case '>': return argsbool(wx >= wy);
+      case '=': return argsbool(wx == wy);
+      default: return argsbool(wx != wy);
+    }
+  }
   argstwin a = argsboth(p);
   if (a.kx == 'w' || a.ky == 'w') return argszero();
   const hand &x = a.x, &y = a.y;

@@ -1,6 +1,7 @@
 #include "values/ntgr.h"
 
 #include <cstdlib>
+#include <cstring>
 
 #include "host/must.h"
 #include "terms/adgt.h"
@@ -98,7 +99,32 @@ hand ntgrmake(int64_t x) {
     m /= 10;
   }
   if (x < 0) b[--i] = '0';
-  return hand(std::string(b + i, size_t(24 - i)));
+  node* u = nodeleaf(24 - i, b[i]);
+  std::memcpy(nodebody(u), b + i, size_t(24 - i));
+  return hand(u);
+}
+
+bool ntgrfits(const node* u, int64_t& v) {
+  if (!nodegetu(u)) return false;
+  const char* s = nodebody(u);
+  if (s[0] == 'K' || (s[0] == '0' && s[1] == 0)) {
+    v = 0;
+    return true;
+  }
+  bool neg = s[0] == '0';
+  const char* d = s + neg;
+  if (*d < '1' || *d > '9') return false;
+  uint64_t m = 0;
+  int i = 0;
+  // 19 digits stay below 10^19 < 2^64.
+  for (; d[i] >= '0' && d[i] <= '9'; ++i) {
+    if (i == 19) return false;
+    m = m * 10 + uint64_t(d[i] - '0');
+  }
+  if (d[i] != 0) return false;
+  if (m > (neg ? uint64_t(1) << 63 : uint64_t(INT64_MAX))) return false;
+  v = neg ? int64_t(0 - m) : int64_t(m);
+  return true;
 }
 
 int64_t ntgrword(const hand& p) {

@@ -26,6 +26,11 @@ bool ntgrposi(const hand& p);
 hand ntgrmagn(const hand& p);
 bool ntgrnull(const hand& p);
 hand ntgrmake(int64_t x);
+// True when u is an integer leaf whose value fits a signed 64-bit word (a
+// leaf beginning with 'K', "0", or a decimal leaf of at most 19 digits
+// after an optional minus "0"), with the value in v; false for every other
+// node, the lists and the leaves of other bytes included.
+bool ntgrfits(const node* u, int64_t& v);
 int64_t ntgrword(const hand& p);  // the low 64 bits, two's complement
 int64_t ntgrvalu(const hand& p);
 char* ntgrptrb(const hand& p);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
+#include <utility>
 
 #include "vals.h"
 
@@ -55,6 +57,50 @@ TEST_F(Arth, Integers) {
       {"powa", "0", "0", "1"},
       {"powa", "2", "64", "18446744073709551616"},
   });
+}
+
+// Words and their bounds: the small-integer paths answer where the result
+// fits a word, the exact code where it does not.
+TEST_F(Arth, IntegersAtTheBoundsOfAWord) {
+  const char* max = "9223372036854775807";
+  const char* min = "09223372036854775808";
+  arthrun({
+      {"plus", max, "1", "9223372036854775808"},
+      {"plus", min, "01", "09223372036854775809"},
+      {"plus", max, min, "01"},
+      {"dash", min, "1", "09223372036854775809"},
+      {"dash", "0", min, "9223372036854775808"},
+      {"dash", max, max, "0"},
+      {"mult", "3037000499", "3037000499", "9223372030926249001"},
+      {"mult", "3037000500", "3037000500", "9223372037000250000"},
+      {"mult", min, "01", "9223372036854775808"},
+      {"mult", min, "1", min},
+      {"mult", "K", min, "0"},
+      {"over", min, "01", "9223372036854775808"},
+      {"over", min, "1", min},
+      {"over", "07", "K", "Z"},
+      {"cent", min, "01", "0"},
+      {"cent", min, "3", "1"},
+      {"cent", max, min, "01"},
+      {"cent", "5", "0", "Z"},
+      {"plus", "K", "K", "0"},
+      {"dash", "05", "05", "0"},
+      {"plus", "9999999999999999999", "1", "10000000000000000000"},
+  });
+}
+
+// Every answer of a small-integer path is the exact code's, header and text.
+TEST_F(Arth, SmallIntegersGiveTheExactAnswers) {
+  std::mt19937_64 rng(20);
+  using exact = hand (*)(const hand&, const hand&);
+  const std::pair<const char*, exact> ops[] = {{"plus", ntgrplus}, {"dash", ntgrsubt}, {"mult", ntgrmult},
+                                                {"over", ntgrquot}, {"cent", ntgrmodu}};
+  for (int i = 0; i < 20000; ++i) {
+    hand x = valsword(rng), y = valsword(rng);
+    for (const auto& op : ops)
+      ASSERT_EQ(valsbyte(valscall(op.first, x, y)), valsbyte(op.second(x, y)))
+          << op.first << " " << x.nodetext() << " " << y.nodetext();
+  }
 }
 
 TEST_F(Arth, DyadicNumbersAddExactlyAndMeetOthersAsReals) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <string>
 
 #include "vals.h"
@@ -67,6 +68,31 @@ TEST_F(Cmpr, Table) {
       {"p:", "(J K K)", "ZZZZ"},
   };
   for (const auto& c : cases) EXPECT_EQ(cmprfour(vals(c.x), vals(c.y)), c.want) << c.x << " " << c.y;
+}
+
+// Every answer of a small-integer path is the exact code's, at the bounds
+// of a word and just beyond them too.
+TEST_F(Cmpr, SmallIntegersGiveTheExactAnswers) {
+  struct {
+    const char* x;
+    const char* y;
+    const char* want;  // less gteq same diff
+  } cases[] = {
+      {"9223372036854775807", "9223372036854775808", "KHHK"},
+      {"09223372036854775808", "09223372036854775809", "HKHK"},
+      {"09223372036854775808", "9223372036854775807", "KHHK"},
+      {"K", "0", "HKKH"},
+      {"0", "01", "HKHK"},
+      {"00", "0", "HKHK"},  // a dyadic number comes after every integer
+  };
+  for (const auto& c : cases) EXPECT_EQ(cmprfour(vals(c.x), vals(c.y)), c.want) << c.x << " " << c.y;
+  std::mt19937_64 rng(31);
+  for (int i = 0; i < 20000; ++i) {
+    hand x = valsword(rng), y = valsword(rng);
+    bool less = ntgrless(x, y), same = ntgrtext(x) == ntgrtext(y);
+    std::string want = std::string(less ? "K" : "H") + (ntgrgteq(x, y) ? "K" : "H") + (same ? "KH" : "HK");
+    ASSERT_EQ(cmprfour(x, y), want) << x.nodetext() << " " << y.nodetext();
+  }
 }
 
 TEST_F(Cmpr, NotANumberIsUnordered) {

@@ -2,14 +2,17 @@
 // as short texts, and calls of a builtin on its arguments.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 #include <string>
 
 #include "builtins/prim.h"
 #include "terms/hand.h"
 #include "terms/selftree.h"
 #include "values/crcl.h"
+#include "values/ntgr.h"
 #include "values/real.h"
 #include "values/true.h"
 
@@ -38,4 +41,29 @@ inline std::string valsshow(const hand& h) {
 inline hand valscall(const char* name, const hand& x) { return primtabl().find(name)->second.func(hand(name)(x)); }
 inline hand valscall(const char* name, const hand& x, const hand& y) {
   return primtabl().find(name)->second.func(hand(name)(x, y));
+}
+
+// Integer operands for the small-integer paths: mostly words near zero and
+// near the 32- and 64-bit bounds, sometimes any word, "K", or a number just
+// beyond a word, which the exact code takes.
+inline hand valsword(std::mt19937_64& rng) {
+  static const int64_t near[] = {0, 1, -1, INT32_MAX, INT32_MIN, 3037000499, -3037000499, INT64_MAX, INT64_MIN};
+  switch (rng() % 8) {
+    case 0: return ntgrmake(int64_t(rng()));
+    case 1: return hand("K");
+    case 2: return hand(rng() % 2 ? "9223372036854775808" : "09223372036854775809");
+    case 3:
+    case 4: return ntgrmake(int64_t(rng() % 2001) - 1000);
+    default: {
+      int64_t b = near[rng() % 9], d = int64_t(rng() % 5) - 2, v;
+      if (__builtin_add_overflow(b, d, &v)) v = b;
+      return ntgrmake(v);
+    }
+  }
+}
+
+// A result shown with its header but the count, which two results made the
+// same way share byte for byte.
+inline std::string valsbyte(const hand& h) {
+  return std::to_string(h.n->head & ~NODECOUNT) + " " + valsshow(h);
 }

@@ -77,6 +77,34 @@ TEST(Ntgr, MachineValues) {
   EXPECT_EQ(ntgrptra(hand("4096")), reinterpret_cast<char*>(4096));
 }
 
+// The machine words of the small-integer paths: integer leaves whose value
+// fits, and nothing else, not even an integer list or a leaf one past the
+// bounds.
+TEST(Ntgr, WordsOfLeavesThatFit) {
+  struct {
+    hand p;
+    bool fits;
+    int64_t v;
+  } cases[] = {
+      {hand("K"), true, 0},                          {hand("0"), true, 0},
+      {hand("7"), true, 7},                          {hand("07"), true, -7},
+      {hand("9223372036854775807"), true, INT64_MAX}, {hand("09223372036854775808"), true, INT64_MIN},
+      {hand("1000000000000000000"), true, 1000000000000000000},
+      {hand("9223372036854775808"), false, 0},       {hand("09223372036854775809"), false, 0},
+      {hand("9999999999999999999"), false, 0},       {hand("18446744073709551617"), false, 0},
+      {hand("00"), false, 0},                        {hand("0001"), false, 0},  // dyadic numbers
+      {hand("5x"), false, 0},                        {hand("0x"), false, 0},
+      {hand("H"), false, 0},                         {jhk(), false, 0},
+  };
+  for (const auto& c : cases) {
+    int64_t v = 12345;
+    EXPECT_EQ(ntgrfits(c.p.n, v), c.fits) << c.p.nodetext();
+    if (c.fits) {
+      EXPECT_EQ(v, c.v) << c.p.nodetext();
+    }
+  }
+}
+
 TEST(Ntgr, TextsCodesAndReading) {
   EXPECT_EQ(ntgrtext(hand("K")), "0");
   EXPECT_EQ(ntgrtext(hand("0123")), "0123");
