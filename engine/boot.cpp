@@ -1,6 +1,7 @@
 #include "engine/boot.h"
 
 #include "builtins/prim.h"
+#include "cbind/heap.h"
 #include "cbind/math.h"
 #include "cbind/rune.h"
 #include "engine/eval.h"
@@ -13,4 +14,5 @@ void bootinit() {
   // here, one line a family, as in `primlink(filerows);`.
   primlink(mathrows);
   primlink(runerows);
+  primlink(heaprows);
 }
