@@ -32,9 +32,11 @@ import sys
 import tempfile
 
 INT, BOOL, STR, FN1, FN2, LIST, ANY = "int", "bool", "str", "fn1", "fn2", "list", "any"
+REAL, POST = "real", "post"  # only where builtins make them
 
 # Builtins that the generator uses when the registry has them.
-OPTIONAL = ["real", "init", "rows", "type", "rank", "raws", "tern", "leak"]
+OPTIONAL = ["real", "init", "rows", "type", "rank", "raws", "tern", "leak", "labs", "abs",
+            "sqrt", "floor", "fabs", "exp", "sin", "ldexp"]
 
 BOUNDS = [2**31 - 1, 2**31, 2**32, 2**53 + 1, 2**62, 2**63 - 1, 2**63, 2**64 - 1, 2**64, 3037000499,
           3037000500, 4294967295, 10**18, 10**19]
@@ -387,18 +389,64 @@ class Gen:
         self.defs.append(f"{name}\\n\\((n<1)|(n>{top})) {self.intleaf()} {step}")
         return f"({name} {n})"
 
+    def real(self, d, env):
+        """A real, made by the builtin real (only when the registry has it)."""
+        if d <= 0 or self.chance(0.3):
+            return f"(real {self.int(d - 1, env)})"
+        r = lambda: self.real(d - 1, env)
+        maths = [m for m in ("sqrt", "floor", "fabs", "exp", "sin") if m in self.have]
+        form = self.rng.randrange(6)
+        if form == 0:
+            return f"({r()}{self.pick('+-*/%')}{r()})"
+        if form == 1:
+            return f"({r()}{self.pick('+-*/')}{self.int(d - 1, env)})"  # an integer meets it as a real
+        if form == 2 and maths:
+            return f"({self.pick(maths)} {r()})"
+        if form == 3 and "ldexp" in self.have:
+            return f"(ldexp {r()} {self.pick(['0', '3', '01', '2000', '02000'])})"
+        if form == 4:
+            return f"({self.pick('~!')}{r()})"
+        return f"({self.bool(d - 1, env)} {r()} {r()})"
+
+    def post(self, d, env):
+        """A post, made by the builtin init (only when the registry has it)."""
+        if d <= 0 or self.chance(0.3):
+            return f"(init {self.pick([self.str(d - 1, env), self.intleaf()])})"
+        p = lambda: self.post(d - 1, env)
+        form = self.rng.randrange(5)
+        if form == 0:
+            return f"({p()}+{p()})"
+        if form == 1:
+            return f"({p()}{self.pick('-*')}{self.pick(['0', '1', '2', '01', '3'])})"
+        if form == 2:
+            return f"({self.pick('~!')}{p()})"
+        if form == 3:
+            return f"({self.bool(d - 1, env)} {p()} {p()})"
+        return self.discard(POST, d - 1, env)
+
     def builtin(self, ty, d, env):
-        """An optional builtin applied where it leaves an integer."""
+        """An integer through an optional builtin, or through a real or a post."""
         have = [b for b in OPTIONAL if b in self.have]
         if not have:
             return self.int(d, env)
         b = self.pick(have)
         x = self.pick([self.int(d, env), self.str(d, env)])
-        if b in ("real", "init", "rows", "tern"):
-            # A value of another kind, compared or measured back to a number.
-            if "rank" in self.have and self.chance(0.5):
-                return f"(rank ({b} {x}))"
-            return f"((({b} {x})=({b} {x})) 1 2)"
+        if b == "real":
+            rx, ry = self.real(d, env), self.real(d, env)
+            if "rank" in self.have and self.chance(0.2):
+                return f"(rank {rx})"
+            return f"(({rx}{self.pick('<>=#')}{ry}) {self.int(d, env)} {self.int(d, env)})"
+        if b == "init":
+            px, py = self.post(d, env), self.post(d, env)
+            if "rank" in self.have and self.chance(0.4):
+                return f"(rank {px})"
+            return f"(({px}{self.pick('<>=#')}{py}) {self.int(d, env)} {self.int(d, env)})"
+        if b == "rows":
+            return f"(((rows {x})=(rows {x})) 1 2)"
+        if b == "tern":
+            # A pooled leaf is one node; an application is new at every call.
+            a = self.letter(env)
+            return f"({a}{{{x}}}((raws (tern {a}) (tern {a})) 3 4))"
         if b == "type":
             return f"(((type {x})=[bits]) 3 4)"
         if b == "rank":
@@ -406,8 +454,12 @@ class Gen:
         if b == "raws":
             a = self.letter(env)
             return f"({a}{{{x}}}((raws {a} {a}) 5 6))"
-        a = self.letter(env)
-        return f"({a}{{{x}}}(((leak {a})=(leak {a})) 7 8))"
+        if b == "leak":
+            a = self.letter(env)
+            return f"({a}{{{x}}}(((leak {a})=(leak {a})) 7 8))"
+        if b in ("labs", "abs"):
+            return f"({b} {self.int(d, env)})"
+        return self.int(d, env)
 
     def any(self, d, env):
         """An untyped term: combinators, numbers, strings, lambdas, builtins."""
@@ -515,8 +567,10 @@ class Gen:
             main = self.str(3, [])
         elif r < 0.9:
             main = self.expr(self.pick([FN1, FN2]), 3, [])
-        elif r < 0.94:
+        elif r < 0.92:
             main = self.list(3, [])
+        elif r < 0.94 and ("real" in self.have or "init" in self.have):
+            main = self.expr(self.pick([t for t, b in ((REAL, "real"), (POST, "init")) if b in self.have]), 3, [])
         else:
             main = self.any(4, [])
         return ",\n".join([f"x\\{main}"] + self.defs) + "\n"
