@@ -51,7 +51,7 @@ class Gen:
     def __init__(self, rng, have):
         self.rng = rng
         self.have = have
-        self.defs = []         # (text) of each definition, in order
+        self.defs = []         # the text of each definition, in order
         self.funs = {FN1: [], FN2: []}  # names of defined functions by type
         self.consts = {t: [] for t in (INT, BOOL, STR, FN1, FN2, LIST)}
         self.lazyok = True     # false once a redefinition makes discarding unpredictable
@@ -78,7 +78,9 @@ class Gen:
         used = {t for t, _ in env if len(t) == 1}
         free = [c for c in "abcdefghijklmnopqrstuvwyz" if c not in used]
         if free and self.chance(0.04):
-            return self.pick(free) + self.pick(["cc", "_q", "zz", "acc"])  # the checker renames it
+            # A long name, which the checker renames; never one of the k names
+            # of the definitions.
+            return self.pick([c for c in free if c != "k"] or ["q"]) + self.pick(["cc", "_q", "zz", "acc"])
         if free and not self.chance(0.15):
             return self.pick(free)
         return self.pick("abcdefgh")
@@ -222,7 +224,7 @@ class Gen:
             # An over-applied term: its head is computed first.
             return f"(K {self.fn1(d - 1, env)} {self.any(d - 1, env)} {e()})"
         if form == 21:
-            return self.builtin(INT, d - 1, env)
+            return self.builtin(d - 1, env)
         if form == 22:
             body = self.int(d - 1, self.recenv(env))
             return f"(Y (r\\n\\((n<1)|(n>9)) {e()} ({body}+r(n-1))) {self.intleaf(small=True)})"
@@ -424,7 +426,7 @@ class Gen:
             return f"({self.bool(d - 1, env)} {p()} {p()})"
         return self.discard(POST, d - 1, env)
 
-    def builtin(self, ty, d, env):
+    def builtin(self, d, env):
         """An integer through an optional builtin, or through a real or a post."""
         have = [b for b in OPTIONAL if b in self.have]
         if not have:
@@ -609,7 +611,8 @@ class Runner:
             return None
 
     def compare(self, path):
-        """'same', 'slow', 'spin' or the text of a difference."""
+        """The verdict ('same', 'slow', 'spin' or the text of a difference) and
+        the (status, output, error) of a run that ended, the reference's when both did."""
         a = self.run(self.velk, path, self.seconds)
         b = self.run(self.ref, path, self.seconds)
         if a is None and b is None:
