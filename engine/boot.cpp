@@ -3,6 +3,7 @@
 #include "builtins/prim.h"
 #include "cbind/heap.h"
 #include "cbind/math.h"
+#include "cbind/proc.h"
 #include "cbind/rune.h"
 #include "engine/eval.h"
 #include "terms/both.h"
@@ -15,4 +16,5 @@ void bootinit() {
   primlink(mathrows);
   primlink(runerows);
   primlink(heaprows);
+  primlink(procrows);
 }

@@ -1,0 +1,6 @@
+// aver: the C library's own assertion failure, reached without the assert
+// macro (which NDEBUG removes): the report on standard error, then abort.
+#pragma once
+
+// Fails the assertion `text` as if written at line `line` of file `file`.
+[[noreturn]] void averfail(const char* text, const char* file, unsigned line);
