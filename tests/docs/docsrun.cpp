@@ -8,21 +8,23 @@
 //   ```velk              a program, written verbatim to a file
 //   ```run               what running it does:
 //     $ velk WORDS...      the command line after "velk", split at blanks
+//     stdin:               optional: the standard input, line by line
 //     stdout:              optional: the exact standard output, line by line
 //     stderr:              optional: the exact standard error, line by line
 //     exit status N        the exit status the shell sees
 //
-// In a stdout or stderr section the escape byte is written as the symbol
-// U+241B, and a text that does not end in a newline ends with the line
-// "\ No newline at end of file". A stream that has no section must stay empty.
+// In a section the escape byte is written as the symbol U+241B, and a text
+// that does not end in a newline ends with the line "\ No newline at end of
+// file". An output stream that has no section must stay empty.
 //
 // A run block directly below a velk block (only blank lines and other run
 // blocks of that program between) runs that program: it is written under the
 // first word of the command line into a new empty folder, and velk runs there.
 // Any other run block runs in a new copy of the guide's own folder, so it can
 // name the example files kept beside the guide. A velk block without a run
-// block directly below it is an error: every program in a guide is run. Standard input is /dev/null; each
-// run gets 60 seconds.
+// block directly below it is an error: every program in a guide is run.
+// Without a stdin section standard input is /dev/null; each run gets 60
+// seconds.
 //
 // Prints one line per failing example (FILE:LINE and what differs) and a
 // closing count; exits 1 when any example fails or the guide holds none.
@@ -60,8 +62,8 @@ struct Block {
 
 struct Expect {
   std::vector<std::string> words;
-  bool hasout = false, haserr = false;
-  std::string out, err;
+  bool hasin = false, hasout = false, haserr = false;
+  std::string in, out, err;
   int status = -1;
 };
 
@@ -123,14 +125,17 @@ std::string readexpect(const Block& block, Expect& want) {
   std::string* section = nullptr;
   for (size_t i = 1; i + 1 < body.size(); ++i) {
     const std::string& line = body[i];
-    if (line == "stdout:" && !want.hasout) {
+    if (line == "stdin:" && !want.hasin) {
+      want.hasin = true;
+      section = &want.in;
+    } else if (line == "stdout:" && !want.hasout) {
       want.hasout = true;
       section = &want.out;
     } else if (line == "stderr:" && !want.haserr) {
       want.haserr = true;
       section = &want.err;
     } else if (!section) {
-      return "text before a \"stdout:\" or \"stderr:\" line";
+      return "text before a \"stdin:\", \"stdout:\" or \"stderr:\" line";
     } else if (line == nonewline) {
       if (section->empty() || section->back() != '\n') return "misplaced \"" + nonewline + "\"";
       section->pop_back();
@@ -149,12 +154,13 @@ std::string slurp(const fs::path& path) {
 }
 
 // Runs velk with the words in the folder; answers the status as a shell gives it.
-int runvelk(const std::string& velk, const std::vector<std::string>& words, const fs::path& dir) {
+int runvelk(const std::string& velk, const std::vector<std::string>& words, const fs::path& dir,
+            bool hasin) {
   pid_t pid = fork();
   if (pid < 0) return -1;
   if (pid == 0) {
     if (chdir(dir.c_str()) != 0) _exit(126);
-    int in = open("/dev/null", O_RDONLY);
+    int in = open(hasin ? ".velk-stdin" : "/dev/null", O_RDONLY);
     int out = open(".velk-stdout", O_WRONLY | O_CREAT | O_TRUNC, 0600);
     int err = open(".velk-stderr", O_WRONLY | O_CREAT | O_TRUNC, 0600);
     if (in < 0 || out < 0 || err < 0) _exit(126);
@@ -241,7 +247,11 @@ int main(int argc, char** argv) {
     } else {
       fs::copy(guide.parent_path(), dir, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     }
-    int status = runvelk(velk, want.words, dir);
+    if (want.hasin) {
+      std::ofstream file(dir / ".velk-stdin", std::ios::binary);
+      file << want.in;
+    }
+    int status = runvelk(velk, want.words, dir, want.hasin);
     std::string out = slurp(dir / ".velk-stdout"), err = slurp(dir / ".velk-stderr");
     std::error_code ignored;
     fs::remove_all(dir, ignored);
