@@ -21,7 +21,7 @@ bool kbool::take(const hand& x) { return coolbool(x); }
 
 hand freal::wrap(double v) { return realleaf(v); }
 
-void fnone::bindgone() { mustfail("the call came back", __FILE__, __LINE__); }
+void bindback() { mustfail("the call came back", __FILE__, __LINE__); }
 
 int& bindkeep() {
   static int kept = 0;

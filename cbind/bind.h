@@ -134,12 +134,14 @@ struct funit {  // a call made for its effect
     return hand("I");
   }
 };
+// Fails the run when a call that ends the process came back after all.
+[[noreturn]] void bindback();
+
 struct fnone {  // a call that does not come back
   template <class... T>
   [[noreturn]] static hand wrap(T...) {
-    bindgone();
+    bindback();
   }
-  [[noreturn]] static void bindgone();
 };
 
 // The error number as the last binding left it.
@@ -162,6 +164,7 @@ hand bindrun(C call) {
   }
 }
 
+// bindcall's work, with the argument positions I... (0 to n - 1) at hand.
 template <class F, class... K, class C, size_t... I>
 hand bindwith(const hand& p, C call, std::index_sequence<I...>) {
   constexpr int n = sizeof...(K);

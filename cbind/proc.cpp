@@ -8,8 +8,8 @@
 
 namespace {
 
-// A false assertion reports the expression "coolbool(a)" at line 224 of the
-// file "l", as it always has.
+// A false assertion is reported as the expression "coolbool(a)" failing at
+// line 224 of the file "l".
 void procmust(bool a) {
   if (!a) averfail("coolbool(a)", "l", 224);
 }
@@ -27,7 +27,7 @@ hand primsrand(hand p) { return bindcall<funit, kint>(p, std::srand); }
 hand primsystem(hand p) { return bindcall<fint, ktext>(p, std::system); }
 
 const primrow procrows[9] = {
-    {"abort", 0, primabort},   {"assert", 1, primassert},       {"exit", 1, primexit},
-    {"getenv", 1, primgetenv}, {"raise", 1, primraise},         {"rand", 0, primrand},
-    {"rand_max", 0, primrand_max}, {"srand", 1, primsrand},     {"system", 1, primsystem},
+    {"abort", 0, primabort},   {"assert", 1, primassert},         {"exit", 1, primexit},
+    {"getenv", 1, primgetenv}, {"raise", 1, primraise},           {"rand", 0, primrand},
+    {"rand_max", 0, primrand_max}, {"srand", 1, primsrand},       {"system", 1, primsystem},
 };
