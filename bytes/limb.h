@@ -3,6 +3,12 @@
 // without high zero limbs; the empty vector is zero. The bit arrays and the
 // decimal digit strings do their heavy arithmetic here and only fix the byte
 // or digit length of each result themselves.
+//
+// Small operands take the schoolbook loops (limbschl, limbknut), whose cost
+// grows with the product of the lengths. Long ones are multiplied by
+// number-theoretic transforms (conv) and divided through a reciprocal found by
+// Newton's iteration, so that products, quotients, powers and changes of base
+// cost a few products of their length, O(n log n) each.
 #pragma once
 
 #include <algorithm>
@@ -10,11 +16,23 @@
 #include <vector>
 
 #include "host/must.h"
+#include "bytes/conv.h"
 
 using limbvect = std::vector<uint32_t>;
 
 constexpr uint64_t LIMBBITS = uint64_t(1) << 32;
 constexpr uint64_t LIMBDECI = 1000000000;
+
+// Below this many limbs in the shorter operand a product is schoolbook: the
+// transforms cost more than the n^2 limb products up to about there.
+constexpr size_t LIMBCONV = 300;
+// Divisors and quotients of fewer limbs are divided digit by digit (Knuth):
+// the work is the product of their lengths, already linear in the longer.
+constexpr size_t LIMBNEWT = 200;
+// Reciprocals of this many limbs or fewer are one schoolbook division.
+constexpr size_t LIMBRECP = 48;
+// Changes of base work on pieces of this many limbs by Horner's rule.
+constexpr size_t LIMBRADX = 40;
 
 inline void limbtrim(limbvect& a) {
   while (!a.empty() && a.back() == 0) a.pop_back();
@@ -26,6 +44,32 @@ inline int limbcomp(const limbvect& a, const limbvect& b) {
   for (size_t i = a.size(); i-- > 0;)
     if (a[i] != b[i]) return a[i] < b[i] ? -1 : 1;
   return 0;
+}
+
+// a div B^k and a mod B^k (a trimmed).
+inline limbvect limbhigh(const limbvect& a, size_t k) {
+  return k >= a.size() ? limbvect() : limbvect(a.begin() + int64_t(k), a.end());
+}
+inline limbvect limblows(const limbvect& a, size_t k) {
+  limbvect c(a.begin(), a.begin() + int64_t(std::min(k, a.size())));
+  limbtrim(c);
+  return c;
+}
+
+// a * B^k.
+inline limbvect limbshif(const limbvect& a, size_t k) {
+  if (a.empty()) return a;
+  limbvect c(k + a.size(), 0);
+  std::copy(a.begin(), a.end(), c.begin() + int64_t(k));
+  return c;
+}
+
+// x < 2^64 in base B.
+template <uint64_t B>
+limbvect limbfrom(uint64_t x) {
+  limbvect c;
+  for (; x; x /= B) c.push_back(uint32_t(x % B));
+  return c;
 }
 
 template <uint64_t B>
@@ -44,6 +88,24 @@ limbvect limbplus(const limbvect& a, const limbvect& b) {
   return c;
 }
 
+// c += a * B^k in place; c must have room for the sum.
+template <uint64_t B>
+void limbaddt(limbvect& c, const uint32_t* a, size_t na, size_t k) {
+  uint64_t carry = 0;
+  size_t i = 0;
+  for (; i < na; i++) {
+    uint64_t t = uint64_t(c[k + i]) + a[i] + carry;
+    c[k + i] = uint32_t(t % B);
+    carry = t / B;
+  }
+  for (; carry; i++) {
+    MUST(k + i < c.size());
+    uint64_t t = uint64_t(c[k + i]) + carry;
+    c[k + i] = uint32_t(t % B);
+    carry = t / B;
+  }
+}
+
 // a - b for b <= a.
 template <uint64_t B>
 limbvect limbmins(const limbvect& a, const limbvect& b) {
@@ -59,49 +121,168 @@ limbvect limbmins(const limbvect& a, const limbvect& b) {
       borrow = 1;
     }
   }
-  MUST(borrow == 0, "limbmins");
+  MUST(borrow == 0);
   limbtrim(c);
   return c;
 }
 
-// a * m for a multiplier below 2^63.
+// a * m for a multiplier below 2^63 (in machine words below 2^32).
 template <uint64_t B>
 limbvect limbmuln(const limbvect& a, uint64_t m) {
   limbvect c;
   c.reserve(a.size() + 3);
-  unsigned __int128 carry = 0;
-  for (uint32_t x : a) {
-    unsigned __int128 t = (unsigned __int128)x * m + carry;
-    c.push_back(uint32_t(t % B));
-    carry = t / B;
-  }
-  while (carry) {
-    c.push_back(uint32_t(carry % B));
-    carry /= B;
+  if (m < (uint64_t(1) << 32)) {
+    uint64_t carry = 0;
+    for (uint32_t x : a) {
+      uint64_t t = uint64_t(x) * m + carry;
+      c.push_back(uint32_t(t % B));
+      carry = t / B;
+    }
+    for (; carry; carry /= B) c.push_back(uint32_t(carry % B));
+  } else {
+    unsigned __int128 carry = 0;
+    for (uint32_t x : a) {
+      unsigned __int128 t = (unsigned __int128)x * m + carry;
+      c.push_back(uint32_t(t % B));
+      carry = t / B;
+    }
+    for (; carry; carry /= B) c.push_back(uint32_t(carry % B));
   }
   limbtrim(c);
   return c;
 }
 
-// Schoolbook product; every partial sum stays below B^2 + 2B.
+// c[0 .. na] = a * m for one limb m. Each product splits into its own high
+// and low limb, so only a one-bit carry runs from limb to limb.
+template <uint64_t B>
+void limbmul1(const uint32_t* a, size_t na, uint32_t m, uint32_t* c) {
+  uint64_t hi = 0, cf = 0;
+  for (size_t i = 0; i < na; i++) {
+    uint64_t p = uint64_t(a[i]) * m, h = p / B, s = p - h * B + hi + cf;
+    cf = s >= B;
+    c[i] = uint32_t(cf ? s - B : s);
+    hi = h;
+  }
+  c[na] = uint32_t(hi + cf);
+}
+
+// The low limb of a column sum below 2^76, which becomes its quotient by B.
+// 128-bit division by a constant is a library call; for B = 10^9 it is split
+// into 64-bit divisions, with 2^64 = Q B + R.
+template <uint64_t B>
+uint32_t limbcary(unsigned __int128& acc) {
+  if constexpr (B == LIMBBITS) {
+    uint32_t d = uint32_t(acc);
+    acc >>= 32;
+    return d;
+  } else {
+    constexpr uint64_t Q = ~uint64_t(0) / B, R = ~uint64_t(0) % B + 1;  // R <= B
+    uint64_t hi = uint64_t(acc >> 64), lo = uint64_t(acc);
+    uint64_t t = lo % B + hi * R;  // below 2^12 * 2^30 + B
+    acc = (unsigned __int128)(hi * Q + lo / B + t / B);
+    return uint32_t(t % B);
+  }
+}
+
+// Schoolbook product, column by column: every column sum stays below 2^76 for
+// a shorter operand of up to 2^15 limbs (the dispatcher never passes more).
+template <uint64_t B>
+void limbschl(const uint32_t* a, size_t na, const uint32_t* b, size_t nb, uint32_t* c) {
+  unsigned __int128 acc = 0;
+  for (size_t k = 0; k + 1 < na + nb; k++) {
+    size_t lo = k + 1 > nb ? k + 1 - nb : 0, hi = std::min(k, na - 1);
+    for (size_t i = lo; i <= hi; i++) acc += uint64_t(a[i]) * b[k - i];
+    c[k] = limbcary<B>(acc);
+  }
+  c[na + nb - 1] = limbcary<B>(acc);
+  MUST(acc == 0);
+}
+
+template <uint64_t B>
+limbvect limbschl(const limbvect& a, const limbvect& b) {
+  if (a.empty() || b.empty()) return limbvect();
+  limbvect c(a.size() + b.size());
+  limbschl<B>(a.data(), a.size(), b.data(), b.size(), c.data());
+  limbtrim(c);
+  return c;
+}
+
+// The transform product of two operands whose lengths add up to at most
+// CONVMOST (half of it in base 2^32, whose limbs go through as 16-bit halves).
+template <uint64_t B>
+void limbconv(const uint32_t* a, size_t na, const uint32_t* b, size_t nb, uint32_t* c) {
+  if constexpr (B == LIMBBITS) {
+    auto halves = [](const uint32_t* x, size_t n) {
+      limbvect h(2 * n);
+      for (size_t i = 0; i < n; i++) {
+        h[2 * i] = x[i] & 0xFFFF;
+        h[2 * i + 1] = x[i] >> 16;
+      }
+      return h;
+    };
+    limbvect ha = halves(a, na), hb = a == b && na == nb ? limbvect() : halves(b, nb), hc(2 * (na + nb));
+    const limbvect& hbb = hb.empty() ? ha : hb;
+    convmult(ha.data(), ha.size(), hbb.data(), hbb.size(), 1u << 16, hc.data());
+    for (size_t i = 0; i < na + nb; i++) c[i] = hc[2 * i] | hc[2 * i + 1] << 16;
+  } else {
+    static_assert(B <= (uint64_t(1) << 30), "transform digits are below 2^30");
+    convmult(a, na, b, nb, uint32_t(B), c);
+  }
+}
+
+// c[0 .. nl + ns) = l * s for a longer operand l cut into pieces of about
+// twice the length of s, so that each piece's transform is balanced.
+template <uint64_t B>
+void limbpice(const uint32_t* l, size_t nl, const uint32_t* s, size_t ns, uint32_t* c) {
+  constexpr size_t most = B == LIMBBITS ? CONVMOST / 2 : CONVMOST;
+  size_t n = 1;
+  while (n < 3 * ns) n *= 2;
+  size_t piece = std::min(n, most) - ns;
+  limbvect sum(nl + ns, 0), part(piece + ns);
+  for (size_t at = 0; at < nl; at += piece) {
+    size_t len = std::min(piece, nl - at);
+    limbconv<B>(l + at, len, s, ns, part.data());
+    limbaddt<B>(sum, part.data(), len + ns, at);
+  }
+  std::copy(sum.begin(), sum.end(), c);
+}
+
+// c[0 .. na + nb) = a * b, high zero limbs included; na, nb >= 1.
+template <uint64_t B>
+void limbmult(const uint32_t* a, size_t na, const uint32_t* b, size_t nb, uint32_t* c) {
+  constexpr size_t most = B == LIMBBITS ? CONVMOST / 2 : CONVMOST;
+  const uint32_t *l = a, *s = b;
+  size_t nl = na, ns = nb;
+  if (nl < ns) {
+    std::swap(l, s);
+    std::swap(nl, ns);
+  }
+  if (ns == 1) {
+    limbmul1<B>(l, nl, s[0], c);
+  } else if (ns < LIMBCONV) {
+    limbschl<B>(l, nl, s, ns, c);
+  } else if (nl + ns > most) {
+    // Too long for one transform: l = l1 B^h + l0.
+    size_t h = nl / 2;
+    limbmult<B>(l, h, s, ns, c);
+    limbvect top(nl - h + ns);
+    std::fill(c + h + ns, c + nl + ns, 0);
+    limbmult<B>(l + h, nl - h, s, ns, top.data());
+    limbvect sum(c, c + nl + ns);
+    limbaddt<B>(sum, top.data(), top.size(), h);
+    std::copy(sum.begin(), sum.end(), c);
+  } else if (nl >= 3 * ns) {
+    limbpice<B>(l, nl, s, ns, c);
+  } else {
+    limbconv<B>(l, nl, s, ns, c);
+  }
+}
+
 template <uint64_t B>
 limbvect limbmult(const limbvect& a, const limbvect& b) {
   if (a.empty() || b.empty()) return limbvect();
   limbvect c(a.size() + b.size());
-  for (size_t i = 0; i < a.size(); i++) {
-    uint64_t carry = 0, x = a[i];
-    if (x == 0) continue;
-    for (size_t j = 0; j < b.size(); j++) {
-      uint64_t t = x * b[j] + c[i + j] + carry;
-      c[i + j] = uint32_t(t % B);
-      carry = t / B;
-    }
-    for (size_t k = i + b.size(); carry; k++) {
-      uint64_t t = c[k] + carry;
-      c[k] = uint32_t(t % B);
-      carry = t / B;
-    }
-  }
+  limbmult<B>(a.data(), a.size(), b.data(), b.size(), c.data());
   limbtrim(c);
   return c;
 }
@@ -109,6 +290,16 @@ limbvect limbmult(const limbvect& a, const limbvect& b) {
 // a / d in place for d >= 1 (below 2^63); returns a mod d.
 template <uint64_t B>
 uint64_t limbdivn(limbvect& a, uint64_t d) {
+  if (d < (uint64_t(1) << 32)) {
+    uint64_t r = 0;
+    for (size_t i = a.size(); i-- > 0;) {
+      uint64_t t = r * B + a[i];
+      a[i] = uint32_t(t / d);
+      r = t % d;
+    }
+    limbtrim(a);
+    return r;
+  }
   unsigned __int128 r = 0;
   for (size_t i = a.size(); i-- > 0;) {
     unsigned __int128 t = r * B + a[i];
@@ -119,10 +310,11 @@ uint64_t limbdivn(limbvect& a, uint64_t d) {
   return uint64_t(r);
 }
 
-// Long division (Knuth's algorithm D in base B): q = a / b, r = a mod b, b not zero.
+// Long division (Knuth's algorithm D in base B): q = a / b, r = a mod b, b not
+// zero. The cost is the product of the divisor's and the quotient's lengths.
 template <uint64_t B>
-void limbdivi(const limbvect& a, const limbvect& b, limbvect& q, limbvect& r) {
-  MUST(!b.empty(), "limbdivi");
+void limbknut(const limbvect& a, const limbvect& b, limbvect& q, limbvect& r) {
+  MUST(!b.empty());
   if (limbcomp(a, b) < 0) {
     q.clear();
     r = a;
@@ -149,16 +341,18 @@ void limbdivi(const limbvect& a, const limbvect& b, limbvect& q, limbvect& r) {
       rh += v[n - 1];
       if (rh >= B) break;
     }
-    // u[j .. j+n] -= qh * v
-    int64_t borrow = 0;
-    uint64_t carry = 0;
+    // u[j .. j+n] -= qh * v. Each product's high limb is subtracted one limb
+    // up, so no division waits for the previous one; what runs from limb to
+    // limb is the borrow b (0 to 2), as k = 2 - b in x = u - lo - hi + 2B - b.
+    uint64_t carry = 0, k = 2;
     for (size_t i = 0; i < n; i++) {
-      uint64_t p = qh * v[i] + carry;
-      carry = p / B;
-      int64_t t = int64_t(u[i + j]) - int64_t(p % B) - borrow;
-      borrow = t < 0;
-      u[i + j] = uint32_t(t < 0 ? t + int64_t(B) : t);
+      uint64_t p = qh * v[i], h = p / B;
+      uint64_t x = uint64_t(u[i + j]) + (2 * B - 2) + k - (p - h * B) - carry;
+      k = uint64_t(x >= B) + uint64_t(x >= 2 * B);
+      u[i + j] = uint32_t(x - k * B);
+      carry = h;
     }
+    int64_t borrow = int64_t(2 - k);
     int64_t t = int64_t(u[j + n]) - int64_t(carry) - borrow;
     if (t < 0) {
       // The estimate was one too large: add the divisor back.
@@ -181,4 +375,155 @@ void limbdivi(const limbvect& a, const limbvect& b, limbvect& q, limbvect& r) {
   limbtrim(u);
   limbdivn<B>(u, f);
   r = u;
+}
+
+// An approximation x of B^(2p) / w, for w of p limbs whose top limb is at
+// least B/2: x is at most that quotient and at most 3 below it (p + 1 limbs).
+// Newton's step from the reciprocal y of w's top h limbs (rounded up, so that
+// y B^(p-h) stays below the true value) is x = y B^(p-h) + y e / B^(2h) with
+// e = B^(p+h) - w y >= 0. One guard limb in h (over half of p) keeps the
+// squared error below one unit, so the error stays a few units at every size.
+template <uint64_t B>
+limbvect limbrecp(const limbvect& w) {
+  size_t p = w.size();
+  if (p <= LIMBRECP) {
+    limbvect num(2 * p + 1, 0), q, r;
+    num[2 * p] = 1;
+    limbknut<B>(num, w, q, r);
+    return q;
+  }
+  size_t h = (p + 1) / 2 + 1;
+  limbvect top = limbplus<B>(limbhigh(w, p - h), limbvect{1}), y;
+  if (top.size() > h)
+    y = limbshif(limbvect{1}, h);  // the top limbs were all B - 1: B^(2h) / B^h exactly
+  else
+    y = limbrecp<B>(top);
+  limbvect e = limbshif(limbvect{1}, p + h);
+  e = limbmins<B>(e, limbmult<B>(w, y));
+  // Only e's limbs from h - 2 up can reach the result (the rest adds below 1/B).
+  limbvect d = limbhigh(limbmult<B>(y, limbhigh(e, h - 2)), h + 2);
+  return limbplus<B>(limbshif(y, p - h), d);
+}
+
+// q = u / v and r = u mod v for v of p limbs whose top limb is at least B/2,
+// u < B^p v, and x = limbrecp(v): q starts at most 5 below the quotient.
+template <uint64_t B>
+void limbblok(const limbvect& u, const limbvect& v, const limbvect& x, limbvect& q, limbvect& r) {
+  size_t p = v.size();
+  q = limbhigh(limbmult<B>(limbhigh(u, p - 1), x), p + 1);
+  limbvect qv = limbmult<B>(q, v);
+  MUST(limbcomp(qv, u) <= 0);
+  r = limbmins<B>(u, qv);
+  for (int fix = 0; limbcomp(r, v) >= 0; fix++) {
+    MUST(fix < 6);
+    r = limbmins<B>(r, v);
+    q = limbplus<B>(q, limbvect{1});
+  }
+}
+
+// q = a / b, r = a mod b, b not zero.
+template <uint64_t B>
+void limbdivi(const limbvect& a, const limbvect& b, limbvect& q, limbvect& r) {
+  MUST(!b.empty());
+  size_t m = b.size();
+  if (a.size() < m + LIMBNEWT || m < LIMBNEWT) {
+    limbknut<B>(a, b, q, r);
+    return;
+  }
+  uint64_t f = B / (uint64_t(b.back()) + 1);
+  limbvect u = limbmuln<B>(a, f), v = limbmuln<B>(b, f);
+  size_t k = u.size() - m + 1;  // the quotient's length, or one more
+  if (k <= m) {
+    // Only the top k + 1 limbs of the divisor can change the quotient by
+    // more than one; the remainder then sets it right.
+    size_t p = std::min(m, k + 1), s = m - p;
+    limbvect vt = limbhigh(v, s);
+    limbblok<B>(limbhigh(u, s), vt, limbrecp<B>(vt), q, r);
+    if (s > 0) {
+      limbvect qv = limbmult<B>(q, v);
+      for (int fix = 0; limbcomp(qv, u) > 0; fix++) {
+        MUST(fix < 3);
+        q = limbmins<B>(q, limbvect{1});
+        qv = limbmins<B>(qv, v);
+      }
+      r = limbmins<B>(u, qv);
+      for (int fix = 0; limbcomp(r, v) >= 0; fix++) {
+        MUST(fix < 3);
+        r = limbmins<B>(r, v);
+        q = limbplus<B>(q, limbvect{1});
+      }
+    }
+  } else {
+    // A quotient longer than the divisor: the dividend in pieces of m limbs
+    // from the top, each divided with the same reciprocal.
+    limbvect x = limbrecp<B>(v), part;
+    size_t n = u.size(), at = (n - 1) / m * m;
+    q.assign(n, 0);
+    r.clear();
+    for (;; at -= m) {
+      size_t len = std::min(n, at + m) - at;
+      limbvect cur(r.empty() ? len : m + r.size(), 0);  // r B^m + the piece
+      std::copy(u.begin() + int64_t(at), u.begin() + int64_t(at + len), cur.begin());
+      std::copy(r.begin(), r.end(), cur.begin() + int64_t(m));
+      limbtrim(cur);
+      limbblok<B>(cur, v, x, part, r);
+      std::copy(part.begin(), part.end(), q.begin() + int64_t(at));
+      if (at == 0) break;
+    }
+    limbtrim(q);
+  }
+  limbdivn<B>(r, f);
+}
+
+// a^e by squaring from the exponent's top bit down.
+template <uint64_t B>
+limbvect limbpowr(const limbvect& a, uint64_t e) {
+  if (e == 0) return limbvect{1};
+  limbvect p = a;
+  for (int i = 62 - __builtin_clzll(e) + 1; i-- > 0;) {
+    p = limbmult<B>(p, p);
+    if ((e >> i) & 1) p = limbmult<B>(p, a);
+  }
+  return p;
+}
+
+// The natural in the limbs a[0 .. n) of base S, in base T: Horner's rule on
+// short pieces, and above them hi * S^k + lo with k a piece length times a
+// power of two and S^k squared up once (pows).
+template <uint64_t S, uint64_t T>
+limbvect limbradx(const uint32_t* a, size_t n, std::vector<limbvect>& pows) {
+  if (n <= LIMBRADX) {
+    limbvect c;
+    for (size_t i = n; i-- > 0;) {
+      uint64_t carry = a[i];  // c = c * S + a[i]; every step stays below S T + S
+      for (uint32_t& w : c) {
+        uint64_t t = uint64_t(w) * S + carry;
+        w = uint32_t(t % T);
+        carry = t / T;
+      }
+      for (; carry; carry /= T) c.push_back(uint32_t(carry % T));
+    }
+    return c;
+  }
+  size_t k = LIMBRADX, j = 0;
+  while (2 * k < n) k *= 2, j++;
+  while (pows.size() <= j) {
+    if (pows.empty()) {
+      limbvect p{1};
+      for (size_t i = 0; i < LIMBRADX; i++) p = limbmuln<T>(p, S);
+      pows.push_back(p);
+    } else {
+      pows.push_back(limbmult<T>(pows.back(), pows.back()));
+    }
+  }
+  limbvect hi = limbradx<S, T>(a + k, n - k, pows), lo = limbradx<S, T>(a, k, pows);
+  return limbplus<T>(limbmult<T>(hi, pows[j]), lo);
+}
+
+template <uint64_t S, uint64_t T>
+limbvect limbradx(const limbvect& a) {
+  std::vector<limbvect> pows;
+  limbvect c = limbradx<S, T>(a.data(), a.size(), pows);
+  limbtrim(c);
+  return c;
 }

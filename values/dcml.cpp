@@ -1,6 +1,7 @@
 #include "values/dcml.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "host/must.h"
@@ -28,20 +29,68 @@ limbvect dcmllimb(const std::string& u) {
 
 // The value w in exactly n digits; the value must fit.
 std::string dcmllay(const limbvect& w, int64_t n) {
+  MUST(dcmlwide(w) <= n);
   std::string s(size_t(n), '0');
   for (size_t k = 0; k < w.size(); k++) {
     uint32_t x = w[k];
-    for (size_t j = 9 * k; j < 9 * k + 9; j++, x /= 10) {
-      if (j < s.size())
-        s[j] = char('0' + x % 10);
-      else
-        MUST(x % 10 == 0, "dcmllay");
-    }
+    for (size_t j = 9 * k; j < 9 * k + 9 && j < s.size(); j++, x /= 10) s[j] = char('0' + x % 10);
   }
   return s;
 }
 
-// The number of significant decimal digits of w.
+// The digit count of a product of operands of la and lb digits by the
+// digit-by-digit definition: la + lb - 1, one more when the value needs it;
+// none when an operand has no digit.
+int64_t dcmllong(int64_t la, int64_t lb, const limbvect& p) {
+  if (la == 0 || lb == 0) return 0;
+  return std::max(la + lb - 1, dcmlwide(p));
+}
+
+}  // namespace
+
+namespace {
+
+// Eight digit bytes, most significant first, as a number: the pairs, then
+// the quadruples, then the halves are joined inside one word.
+uint32_t dcmleigh(const char* d) {
+  uint64_t v;
+  std::memcpy(&v, d, 8);
+  v -= 0x3030303030303030u;
+  v = (v * 10 + (v >> 8)) & 0x00FF00FF00FF00FFu;
+  v = (v * 100 + (v >> 16)) & 0x0000FFFF0000FFFFu;
+  return uint32_t((v * 10000 + (v >> 32)) & 0xFFFFFFFFu);
+}
+
+const char dcmlpair[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// The nine digits of x < 10^9, leading zeros included.
+void dcmlnine(uint32_t x, char* out) {
+  out[0] = char('0' + x / 100000000);
+  x %= 100000000;
+  uint32_t a = x / 10000, b = x % 10000;
+  std::memcpy(out + 1, dcmlpair + 2 * (a / 100), 2);
+  std::memcpy(out + 3, dcmlpair + 2 * (a % 100), 2);
+  std::memcpy(out + 5, dcmlpair + 2 * (b / 100), 2);
+  std::memcpy(out + 7, dcmlpair + 2 * (b % 100), 2);
+}
+
+}  // namespace
+
+limbvect dcmltake(const char* d, size_t n) {
+  size_t full = n / 9, top = n % 9;  // whole limbs, and the digits above them
+  limbvect w(full + (top > 0), 0);
+  for (size_t k = 0; k < full; k++) {
+    const char* at = d + n - 9 * (k + 1);
+    w[k] = uint32_t(at[0] - '0') * 100000000u + dcmleigh(at + 1);
+  }
+  for (size_t j = 0; j < top; j++) w[full] = w[full] * 10 + uint32_t(d[j] - '0');
+  limbtrim(w);
+  return w;
+}
+
 int64_t dcmlwide(const limbvect& w) {
   if (w.empty()) return 0;
   int64_t n = 9 * int64_t(w.size() - 1);
@@ -49,7 +98,13 @@ int64_t dcmlwide(const limbvect& w) {
   return n;
 }
 
-}  // namespace
+void dcmlputs(const limbvect& w, char* out) {
+  if (w.empty()) return;
+  char* end = out + dcmlwide(w);
+  for (size_t k = 0; k + 1 < w.size(); k++) dcmlnine(w[k], end - 9 * (k + 1));
+  char* at = end - 9 * (w.size() - 1);
+  for (uint32_t x = w.back(); x; x /= 10) *--at = char('0' + x % 10);
+}
 
 char dcmlchar(int64_t i, const std::string& u) { return uint64_t(i) < u.size() ? u[size_t(i)] : '0'; }
 
@@ -135,12 +190,8 @@ std::string dcmlshft(const std::string& u, int64_t n) {
 // sum is i + lb digits long, one more when its value reaches 10^(i + lb); so
 // the product has la + lb - 1 digits, or la + lb when it reaches 10^(la+lb-1).
 std::string dcmlmult(const std::string& a, const std::string& b) {
-  int64_t la = int64_t(a.size()), lb = int64_t(b.size());
-  if (la == 0 || lb == 0) return std::string();
   limbvect p = limbmult<LIMBDECI>(dcmllimb(a), dcmllimb(b));
-  int64_t n = la + lb - 1;
-  if (dcmlwide(p) > n) n++;
-  return dcmllay(p, n);
+  return dcmllay(p, dcmllong(int64_t(a.size()), int64_t(b.size()), p));
 }
 
 void dcmlqdig(int8_t& d, const std::string& rem, const std::string& b) {
@@ -184,16 +235,22 @@ std::string dcmlmodu(const std::string& a, const std::string& b) {
 std::string dcmlhalf(const std::string& u) { return dcmlquot(u, "2"); }
 
 // By halving the exponent down to zero or one, then squaring back up (without
-// native recursion), multiplying by a at every odd exponent.
+// native recursion), multiplying by a at every odd exponent. The value is kept
+// in limbs and only its digit count, high zeros included, follows the strings.
 std::string dcmlpowr(const std::string& a, const std::string& b) {
   std::vector<std::string> e{b};
   while (!dcmlzero(e.back()) && !dcmlunit(e.back())) e.push_back(dcmlhalf(e.back()));
-  std::string p = dcmlzero(e.back()) ? std::string("1") : a;
+  limbvect va = dcmllimb(a), p = dcmlzero(e.back()) ? limbvect{1} : va;
+  int64_t la = int64_t(a.size()), lp = dcmlzero(e.back()) ? 1 : la;
   for (size_t k = e.size() - 1; k-- > 0;) {
-    p = dcmlmult(p, p);
-    if (!dcmleven(e[k])) p = dcmlmult(a, p);
+    p = limbmult<LIMBDECI>(p, p);
+    lp = dcmllong(lp, lp, p);
+    if (!dcmleven(e[k])) {
+      p = limbmult<LIMBDECI>(va, p);
+      lp = dcmllong(la, lp, p);
+    }
   }
-  return p;
+  return dcmllay(p, lp);
 }
 
 std::string dcmltext(const std::string& u) {

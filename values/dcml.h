@@ -8,6 +8,7 @@
 #include <string>
 
 #include "terms/hand.h"
+#include "bytes/limb.h"
 
 char dcmlchar(int64_t i, const std::string& u);
 int8_t dcmldigt(int64_t i, const std::string& u);
@@ -31,3 +32,10 @@ hand dcmlnode(const std::string& u);
 bool dcmlsane(const std::string& u);
 void dcmlmust(const std::string& u);
 void dcmlsetd(int64_t i, char j, std::string& u);
+
+// Between decimal texts (most significant digit first, no sign) and limbs of
+// base 10^9: the value of the n digits d, the number of significant digits of
+// w, and those digits written to out.
+limbvect dcmltake(const char* d, size_t n);
+int64_t dcmlwide(const limbvect& w);
+void dcmlputs(const limbvect& w, char* out);

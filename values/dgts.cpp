@@ -8,59 +8,21 @@
 #include "bytes/limb.h"
 
 // Literal codes are converted between decimal and binary on machine words:
-// the digits go nine at a time into base 10^9 and from there into 32-bit
-// limbs, and back by repeated division by 10^9.
+// the digits go nine at a time into limbs of base 10^9 and from there into
+// 32-bit limbs, and back (limbradx: Horner's rule on short numbers, halves
+// joined by products with powers of the base on long ones).
 
 namespace {
 
 // The natural that a text of decimal digits spells, as 32-bit limbs.
-limbvect dgtsbins(const char* s, size_t len) {
-  limbvect acc;
-  size_t i = 0;
-  while (i < len) {
-    size_t m = i == 0 && len % 9 ? len % 9 : 9;
-    uint64_t chunk = 0, mult = 1;
-    for (size_t j = 0; j < m; j++) {
-      chunk = chunk * 10 + uint64_t(s[i + j] - '0');
-      mult *= 10;
-    }
-    uint64_t carry = chunk;  // acc = acc * 10^m + chunk; every step stays below 2^62
-    for (uint32_t& w : acc) {
-      uint64_t t = uint64_t(w) * mult + carry;
-      w = uint32_t(t);
-      carry = t >> 32;
-    }
-    if (carry) acc.push_back(uint32_t(carry));
-    i += m;
-  }
-  limbtrim(acc);
-  return acc;
-}
+limbvect dgtsbins(const char* s, size_t len) { return limbradx<LIMBDECI, LIMBBITS>(dcmltake(s, len)); }
 
 // The decimal digits of a natural in 32-bit limbs; "" for zero.
 std::string dgtstens(limbvect w) {
   limbtrim(w);
-  std::vector<uint32_t> dec;  // base 10^9, least significant first
-  while (!w.empty()) {
-    uint64_t r = 0;
-    for (size_t i = w.size(); i-- > 0;) {
-      uint64_t t = (r << 32) | w[i];
-      w[i] = uint32_t(t / LIMBDECI);
-      r = t % LIMBDECI;
-    }
-    limbtrim(w);
-    dec.push_back(uint32_t(r));
-  }
-  std::string s;
-  if (dec.empty()) return s;
-  s = std::to_string(dec.back());
-  s.reserve(s.size() + 9 * (dec.size() - 1));
-  for (size_t i = dec.size() - 1; i-- > 0;) {
-    char b[9];
-    uint32_t x = dec[i];
-    for (int j = 8; j >= 0; j--, x /= 10) b[j] = char('0' + x % 10);
-    s.append(b, 9);
-  }
+  limbvect dec = limbradx<LIMBBITS, LIMBDECI>(w);
+  std::string s(size_t(dcmlwide(dec)), '0');
+  dcmlputs(dec, &s[0]);
   return s;
 }
 
@@ -78,12 +40,13 @@ int64_t dgtslong(const limbvect& w) {
 
 }  // namespace
 
-bool dgtsform(const std::string& t) {
-  if (t.empty()) return false;
-  for (char c : t)
-    if (!adgtsane(c)) return false;
-  return true;
+bool dgtsseen(const char* t, size_t n) {
+  unsigned bad = 0;
+  for (size_t i = 0; i < n; i++) bad |= uint8_t(t[i] - '0') > 9;
+  return n > 0 && !bad;
 }
+
+bool dgtsform(const std::string& t) { return dgtsseen(t.data(), t.size()); }
 
 std::string decibits(const std::string& t) {
   if (!dgtsform(t)) return "";

@@ -17,6 +17,7 @@
 
 // A number literal: a text of decimal digits only, not empty.
 bool dgtsform(const std::string& t);
+bool dgtsseen(const char* t, size_t n);  // the same test on n bytes at t
 // The code of a literal as a bit sequence (no trailing NUL byte). A text that
 // is not a literal (empty, or holding a byte other than a digit) has no code:
 // the answer is the empty string, which is no bit sequence.

@@ -8,6 +8,7 @@
 #include "terms/self.h"
 #include "values/dcml.h"
 #include "values/dgts.h"
+#include "bytes/limb.h"
 #include "values/ntrl.h"
 #include "values/real.h"
 
@@ -43,6 +44,87 @@ bool ntgrboth(const hand& q, const hand& r, std::string& a, std::string& b) {
 bool ntgrnega(const std::string& a) { return a[0] == '0' && a.size() > 1; }
 
 hand ntgrfail() { return hand("Z"); }
+
+// An operand of the products, quotients and powers: its sign and the digits
+// of its magnitude, most significant first, without a leading zero (none for
+// zero). The digits are read in place from a decimal leaf, and from the
+// canonical literal (kept in own) of a list.
+struct ntgrside {
+  bool neg = false;
+  const char* d = "";
+  size_t n = 0;
+  std::string own;
+};
+
+// The text length of a digit leaf, from its header's cache when it has one
+// (measured and cached as the text is read otherwise).
+size_t ntgrsize(const hand& p) {
+  uint64_t wide = nodewide(p.n);
+  if (wide != 0 && wide < NODETOOLONGDGTS) return size_t(wide);
+  size_t len = std::strlen(p.s());
+  if (wide == 0) nodesetw(p.n, len < NODETOOLONGDGTS ? len : NODETOOLONGDGTS);
+  return len;
+}
+
+// False when p cannot be read as an integer.
+bool ntgrtake(const hand& p, ntgrside& x) {
+  const char* s;
+  size_t len;
+  if (p.u()) {
+    if (p.t() == 'K') return true;
+    s = p.s();
+    len = ntgrsize(p);
+    if (!dgtsseen(s, len)) return false;
+  } else {
+    x.own = ntgrread(p);
+    if (x.own.empty()) return false;
+    s = x.own.data();
+    len = x.own.size();
+  }
+  x.neg = s[0] == '0' && len > 1;
+  x.d = s + x.neg;
+  x.n = len - x.neg;
+  if (x.n == 1 && x.d[0] == '0') x.n = 0;
+  return true;
+}
+
+// Both operands, after the assertion on each; false when one cannot be read.
+bool ntgrpair(const hand& q, const hand& r, ntgrside& a, ntgrside& b) {
+  ntgrmust(q);
+  ntgrmust(r);
+  return ntgrtake(q, a) && ntgrtake(r, b);
+}
+
+limbvect ntgrlimb(const ntgrside& x) { return dcmltake(x.d, x.n); }
+
+// Magnitudes of up to 19 digits fit a machine word.
+constexpr size_t NTGRWORD = 19;
+
+uint64_t ntgrmach(const ntgrside& x) {
+  uint64_t v = 0;
+  for (size_t i = 0; i < x.n; i++) v = v * 10 + uint64_t(x.d[i] - '0');
+  return v;
+}
+
+// A new canonical leaf of the magnitude w (limbs of 10^9) or v, minus it when neg.
+hand ntgrleaf(bool neg, const limbvect& w) {
+  int64_t len = dcmlwide(w);
+  if (len == 0) return hand("0");
+  node* u = nodeleaf(len + neg, neg ? '0' : '1');
+  char* text = nodebody(u);
+  if (neg) *text++ = '0';
+  dcmlputs(w, text);
+  return hand(u);
+}
+
+hand ntgrleaf(bool neg, uint64_t v) {
+  if (v == 0) return hand("0");
+  char b[24];
+  int i = 24;
+  for (; v; v /= 10) b[--i] = char('0' + v % 10);
+  if (neg) b[--i] = '0';
+  return hand(std::string(b + i, size_t(24 - i)));
+}
 
 }  // namespace
 
@@ -249,47 +331,61 @@ hand ntgrnegt(const hand& q) {
 
 // The product is written straight into the text of the result leaf.
 hand ntgrmult(const hand& q, const hand& r) {
-  std::string a, b;
-  if (!ntgrboth(q, r, a, b)) return ntgrfail();
-  bool neg = ntgrnega(a) != ntgrnega(b);
-  std::string m = dcmlmult(dgtsdcml(a), dgtsdcml(b));
-  size_t top = m.find_last_not_of('0');
-  if (top == std::string::npos) return hand("0");
-  size_t len = top + 1 + neg;
-  node* u = nodeleaf(int64_t(len), neg ? '0' : m[top]);
-  char* text = nodebody(u);
-  if (neg) *text++ = '0';
-  for (size_t i = top + 1; i-- > 0;) *text++ = m[i];
-  return hand(u);
+  ntgrside a, b;
+  if (!ntgrpair(q, r, a, b)) return ntgrfail();
+  bool neg = a.neg != b.neg;
+  if (a.n == 0 || b.n == 0) return hand("0");
+  if (a.n + b.n <= NTGRWORD) return ntgrleaf(neg, ntgrmach(a) * ntgrmach(b));
+  return ntgrleaf(neg, limbmult<LIMBDECI>(ntgrlimb(a), ntgrlimb(b)));
 }
 
+namespace {
+
+// |q| / |r| and |q| mod |r| for r not zero.
+void ntgrdivi(const ntgrside& a, const ntgrside& b, limbvect& quot, limbvect& rems) {
+  if (a.n <= NTGRWORD && b.n <= NTGRWORD) {
+    uint64_t x = ntgrmach(a), y = ntgrmach(b);
+    quot = limbfrom<LIMBDECI>(x / y);
+    rems = limbfrom<LIMBDECI>(x % y);
+  } else {
+    limbdivi<LIMBDECI>(ntgrlimb(a), ntgrlimb(b), quot, rems);
+  }
+}
+
+}  // namespace
+
 hand ntgrquot(const hand& q, const hand& r) {
-  std::string a, b;
-  if (!ntgrboth(q, r, a, b) || b == "0") return ntgrfail();
-  bool na = ntgrnega(a), nb = ntgrnega(b);
-  hand m = ntrlquot(hand(na ? a.substr(1) : a), hand(nb ? b.substr(1) : b));
-  return na != nb ? ntgrnegt(m) : m;
+  ntgrside a, b;
+  if (!ntgrpair(q, r, a, b) || b.n == 0) return ntgrfail();
+  limbvect quot, rems;
+  ntgrdivi(a, b, quot, rems);
+  return ntgrleaf(a.neg != b.neg, quot);
 }
 
 hand ntgrmodu(const hand& q, const hand& r) {
-  std::string a, b;
-  if (!ntgrboth(q, r, a, b) || b == "0") return ntgrfail();
-  std::string big = dgtsdcml(b), m = dcmlmodu(dgtsdcml(a), big);
-  if (dcmlzero(m)) return hand("0");
-  bool na = ntgrnega(a), nb = ntgrnega(b);
-  std::string t = na == nb ? dcmltext(m) : dcmltext(dcmlsubt(big, m));
-  return hand(nb ? "0" + t : t);
+  ntgrside a, b;
+  if (!ntgrpair(q, r, a, b) || b.n == 0) return ntgrfail();
+  limbvect quot, rems;
+  ntgrdivi(a, b, quot, rems);
+  if (rems.empty()) return hand("0");
+  if (a.neg != b.neg) rems = limbmins<LIMBDECI>(ntgrlimb(b), rems);
+  return ntgrleaf(b.neg, rems);
 }
 
 hand ntgrpowr(const hand& q, const hand& r) {
-  std::string a, b;
-  if (!ntgrboth(q, r, a, b)) return ntgrfail();
-  if (ntgrnega(b)) return hand("0");
-  if (b == "0") return hand("1");
-  std::string e = dgtsdcml(b), m = dgtsdcml(a);
+  ntgrside a, b;
+  if (!ntgrpair(q, r, a, b)) return ntgrfail();
+  if (b.neg) return hand("0");
+  if (b.n == 0) return hand("1");
+  bool odd = (b.d[b.n - 1] - '0') % 2 != 0, neg = a.neg && odd;
   // 0, 1 and -1 stay what they are (up to the sign) for exponents of any size.
-  std::string t = m.empty() || m == "1" ? dcmltext(m) : dcmltext(dcmlpowr(m, e));
-  return hand(ntgrnega(a) && !dcmleven(e) ? "0" + t : t);
+  if (a.n == 0) return hand("0");
+  if (a.n == 1 && a.d[0] == '1') return hand(neg ? "01" : "1");
+  if (b.n > NTGRWORD) {
+    std::string t = dcmltext(dcmlpowr(dgtsdcml(std::string(a.d, a.n)), dgtsdcml(std::string(b.d, b.n))));
+    return hand(neg ? "0" + t : t);
+  }
+  return ntgrleaf(neg, limbpowr<LIMBDECI>(ntgrlimb(a), ntgrmach(b)));
 }
 
 bool ntgrless(const hand& q, const hand& r) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <utility>
+#include <vector>
 
 #include "bytes/limb.h"
 
@@ -34,6 +36,126 @@ TEST(Limb, AddBackStep) {
   limbdivi<LIMBBITS>({0, 0, 0x80000000u, 0x7fffffffu}, {1, 0, 0x80000000u}, q, r);
   EXPECT_EQ(q, (limbvect{0xfffffffeu}));
   EXPECT_EQ(r, (limbvect{2, 0xffffffffu, 0x7fffffffu}));
+}
+
+// Operands of n limbs: random, every limb B - 1 (the largest transform
+// coefficients and carries), or runs of 0 and B - 1 (quotient estimates off).
+template <uint64_t B>
+limbvect pick(std::mt19937_64& g, size_t n, int kind) {
+  limbvect a(n);
+  for (uint32_t& x : a) x = uint32_t(kind == 1 ? B - 1 : kind == 2 ? (g() % 2 ? B - 1 : 0) : g() % B);
+  if (n) a.back() = uint32_t(kind == 0 ? 1 + g() % (B - 1) : B - 1);
+  return a;
+}
+
+template <uint64_t B>
+void products(std::mt19937_64& g, const std::vector<std::pair<size_t, size_t>>& sizes) {
+  for (auto [n, m] : sizes)
+    for (int kind = 0; kind < (n * m < 100000000 ? 3 : 1); kind++) {  // the largest once: it takes a while
+      SCOPED_TRACE(testing::Message() << B << ": " << n << " x " << m << " kind " << kind);
+      limbvect a = pick<B>(g, n, kind), b = pick<B>(g, m, (kind + 1) % 3);
+      EXPECT_EQ(limbmult<B>(a, b), limbschl<B>(a, b));
+      EXPECT_EQ(limbmult<B>(b, b), limbschl<B>(b, b));
+    }
+}
+
+// Sizes around the switch to transforms, unbalanced ones cut into pieces, and
+// a product of 200,000 by 200,000 digits.
+TEST(Limb, ProductsAgreeWithSchoolbook) {
+  std::mt19937_64 g(5);
+  products<LIMBDECI>(g, {{1, 1}, {5, 1}, {LIMBCONV - 1, LIMBCONV - 1}, {LIMBCONV, LIMBCONV}, {LIMBCONV + 1, LIMBCONV},
+                         {3000, LIMBCONV}, {2 * LIMBCONV + 7, LIMBCONV + 3}, {1000, 1000}, {22223, 22223}});
+  products<LIMBBITS>(g, {{1, 1}, {LIMBCONV, LIMBCONV}, {4000, 350}, {3000, 2999}});
+}
+
+// (B^n - 1)(B^m - 1) = B^(n+m) - B^n - B^m + 1, every limb of both operands
+// B - 1, at sizes too large for schoolbook.
+TEST(Limb, TransformsCarryTheLargestCoefficients) {
+  auto check = [](auto base, size_t n, size_t m) {
+    constexpr uint64_t B = decltype(base)::value;
+    limbvect a(n, uint32_t(B - 1)), b(m, uint32_t(B - 1)), one{1};
+    limbvect want = limbplus<B>(limbshif(one, n + m), one);
+    want = limbmins<B>(limbmins<B>(want, limbshif(one, n)), limbshif(one, m));
+    EXPECT_EQ(limbmult<B>(a, b), want) << n << " x " << m;
+  };
+  check(std::integral_constant<uint64_t, LIMBDECI>(), 1 << 17, 1 << 17);
+  check(std::integral_constant<uint64_t, LIMBDECI>(), 300000, 40000);
+  check(std::integral_constant<uint64_t, LIMBBITS>(), 1 << 16, 50000);
+}
+
+template <uint64_t B>
+void quotients(std::mt19937_64& g, const std::vector<std::pair<size_t, size_t>>& sizes) {
+  for (auto [n, m] : sizes)
+    for (int kind = 0; kind < (n * m < 100000000 ? 3 : 1); kind++) {
+      SCOPED_TRACE(testing::Message() << B << ": " << n << " / " << m << " kind " << kind);
+      limbvect a = pick<B>(g, n, kind), b = pick<B>(g, m, (kind + 2) % 3), q, r, kq, kr;
+      limbdivi<B>(a, b, q, r);
+      limbknut<B>(a, b, kq, kr);
+      EXPECT_EQ(q, kq);
+      EXPECT_EQ(r, kr);
+      // The largest remainder, and none.
+      limbvect c = limbplus<B>(limbmult<B>(b, pick<B>(g, n - m + 1, kind)), limbmins<B>(b, limbvect{1}));
+      limbdivi<B>(c, b, q, r);
+      limbknut<B>(c, b, kq, kr);
+      EXPECT_EQ(q, kq);
+      EXPECT_EQ(r, kr);
+      limbdivi<B>(limbmins<B>(c, r), b, q, r);
+      EXPECT_EQ(q, kq);
+      EXPECT_TRUE(r.empty());
+    }
+}
+
+// Both sides of the switch to Newton's reciprocal; quotients as long as the
+// divisor, shorter ones (the divisor cut to its top limbs), and longer ones
+// (the dividend in pieces); a divisor whose top limbs are all B - 1.
+TEST(Limb, QuotientsAgreeWithKnuth) {
+  std::mt19937_64 g(9);
+  quotients<LIMBDECI>(g, {{1, 1},
+                          {2 * LIMBNEWT - 1, LIMBNEWT},
+                          {2 * LIMBNEWT, LIMBNEWT},
+                          {600, 300},
+                          {1500, 1200},
+                          {3000, 250},
+                          {2000, 1999},
+                          {22222, 11111}});
+  quotients<LIMBBITS>(g, {{2 * LIMBNEWT, LIMBNEWT}, {1700, 800}, {3100, 900}});
+}
+
+// Horner's rule over every limb, the definition of a change of base.
+template <uint64_t S, uint64_t T>
+limbvect horner(const limbvect& a) {
+  limbvect c;
+  for (size_t i = a.size(); i-- > 0;) c = limbplus<T>(limbmuln<T>(c, S), limbfrom<T>(a[i]));
+  return c;
+}
+
+TEST(Limb, BaseChangesAgreeWithHorner) {
+  std::mt19937_64 g(13);
+  for (size_t n : {size_t(1), LIMBRADX, LIMBRADX + 1, size_t(3000)})
+    for (int kind = 0; kind < 3; kind++) {
+      SCOPED_TRACE(testing::Message() << n << " kind " << kind);
+      limbvect d = pick<LIMBDECI>(g, n, kind), b = pick<LIMBBITS>(g, n, kind);
+      EXPECT_EQ((limbradx<LIMBDECI, LIMBBITS>(d)), (horner<LIMBDECI, LIMBBITS>(d)));
+      EXPECT_EQ((limbradx<LIMBBITS, LIMBDECI>(b)), (horner<LIMBBITS, LIMBDECI>(b)));
+    }
+  limbvect d = pick<LIMBDECI>(g, 30000, 0);
+  EXPECT_EQ((limbradx<LIMBBITS, LIMBDECI>(limbradx<LIMBDECI, LIMBBITS>(d))), d);
+  EXPECT_TRUE((limbradx<LIMBDECI, LIMBBITS>(limbvect())).empty());
+}
+
+TEST(Limb, PowersAgreeWithRepeatedProducts) {
+  std::mt19937_64 g(17);
+  limbvect a = pick<LIMBDECI>(g, 3, 0), p{1};
+  for (uint64_t e = 0; e <= 1200; e++) {
+    if (e % 100 == 0 || e == 1 || e == 2) {
+      EXPECT_EQ(limbpowr<LIMBDECI>(a, e), p) << e;
+    }
+    p = limbschl<LIMBDECI>(p, a);
+  }
+  limbvect big = pick<LIMBDECI>(g, 2000, 0);
+  EXPECT_EQ(limbpowr<LIMBDECI>(big, 3), limbschl<LIMBDECI>(limbschl<LIMBDECI>(big, big), big));
+  EXPECT_TRUE(limbpowr<LIMBDECI>(limbvect(), 5).empty());
+  EXPECT_EQ(limbpowr<LIMBDECI>(limbvect(), 0), limbvect{1});
 }
 
 }  // namespace

@@ -272,6 +272,20 @@ TEST(Strn, QuotientOfLongOperands) {
   }
 }
 
+// Operands long enough for the transforms and Newton's division.
+TEST(Strn, LongProductsAndQuotients) {
+  std::mt19937_64 g(13);
+  string u(5000, '\0'), v(3000, '\0');
+  for (string* s : {&u, &v})
+    for (char& c : *s) c = char(g());
+  v.back() = 1;
+  string p = strnmult(u, v);
+  EXPECT_TRUE(strnsame(strnquot(p, v), u));
+  string q = strnquot(strnplus(p, strndecr(v)), v);
+  EXPECT_TRUE(strnsame(q, u));
+  EXPECT_EQ(q.size(), p.size() + 1);
+}
+
 TEST(Strn, RootOfLargeSquares) {
   // (2^300 + 12345)^2 and one less: the roots differ by one.
   string x = strnaddn(strnshif(300, B({1})), 12345);

@@ -143,6 +143,27 @@ TEST(Dcml, AgreesWithDigitByDigitDefinitions) {
   }
 }
 
+// Operands long enough for the transforms and Newton's division keep the
+// digit counts of the digit-by-digit definitions, high zeros included.
+TEST(Dcml, LongOperandsKeepTheirDigitCounts) {
+  std::mt19937_64 g(6);
+  auto digits = [&](size_t n, size_t zeros) {
+    string s(n, '0');
+    for (char& c : s) c = char('0' + g() % 10);
+    s.back() = '7';
+    return s + string(zeros, '0');
+  };
+  string a = digits(2900, 2), b = digits(2700, 1), base = digits(60, 1);
+  EXPECT_EQ(dcmlmult(a, b), rmult(a, b));
+  EXPECT_EQ(dcmlpowr(base, "06"), rpowr(base, "06"));  // to the power 60
+  string c = dcmladdx(dcmlmult(a, b), digits(2000, 0));
+  string q = dcmlquot(c, b), r = dcmlmodu(c, b);
+  EXPECT_EQ(q.size(), c.size());
+  EXPECT_EQ(r.size(), c.size());
+  EXPECT_EQ(dcmltext(q), dcmltext(a));
+  EXPECT_EQ(dcmltext(dcmladdx(dcmlmult(q, b), r)), dcmltext(c));
+}
+
 TEST(Dcml, LargePower) {
   string p = dcmltext(dcmlpowr("2", "0001"));  // 2^1000
   EXPECT_EQ(p.size(), 302u);

@@ -72,6 +72,17 @@ TEST(Dgts, WordConversionsAgreeWithTheBitDefinition) {
   EXPECT_EQ(bitsdeci(decibits(long1) + string(3, '\0')), long1);
 }
 
+// Codes of literals too long for Horner's rule alone: 2^100000 (by the
+// decimal power) has the code 2^100001, and a long dyadic literal comes back.
+TEST(Dgts, LongLiteralsConvertBothWays) {
+  string t = dgtspowr("2", "100000"), n(100001 / 8 + 1, '\0');
+  n.back() = char(1 << (100001 % 8));
+  EXPECT_EQ(decibits(t), n);
+  EXPECT_EQ(bitsdeci(n), t);
+  string d = "00" + t.substr(0, 20000) + "1" + t.substr(20000);
+  EXPECT_EQ(bitsdeci(decibits(d)), d);
+}
+
 TEST(Dgts, TextsWithoutACode) {
   EXPECT_EQ(decibits(""), "");
   EXPECT_EQ(decibits("5x"), "");

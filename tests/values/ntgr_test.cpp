@@ -2,11 +2,16 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <random>
 #include <string>
 
 #include "terms/self.h"
 #include "values/bits.h"
+#include "values/dcml.h"
 #include "values/dgts.h"
+#include "bytes/limb.h"
 #include "values/ntgr.h"
 #include "values/true.h"
 
@@ -235,6 +240,134 @@ TEST(Ntgr, FactorialOfAThousand) {
   EXPECT_EQ(t.size() - t.find_last_not_of('0') - 1, 249u);
   EXPECT_EQ(ntgrquot(f, ntgrquot(f, hand("1000"))).nodetext(), "1000");
   EXPECT_EQ(ntgrmodu(f, hand("01009")).nodetext(), "0227");  // 1000! mod 1009 is 782
+}
+
+// The signed operations on canonical literals by the schoolbook loops, as the
+// reference for the paths taken by size (machine words, transforms, Newton).
+struct signd {
+  bool neg;
+  limbvect m;
+};
+signd sread(const string& t) {
+  bool neg = t.size() > 1 && t[0] == '0';
+  return {neg, dcmltake(t.data() + neg, t.size() - neg)};
+}
+string sshow(bool neg, const limbvect& m) {
+  if (m.empty()) return "0";
+  string t(size_t(dcmlwide(m)), '0');
+  dcmlputs(m, &t[0]);
+  return neg ? "0" + t : t;
+}
+string rmult(const string& a, const string& b) {
+  signd x = sread(a), y = sread(b);
+  return sshow(x.neg != y.neg, limbschl<LIMBDECI>(x.m, y.m));
+}
+void rdivi(const string& a, const string& b, string& q, string& r) {
+  signd x = sread(a), y = sread(b);
+  limbvect lq, lr;
+  limbknut<LIMBDECI>(x.m, y.m, lq, lr);
+  q = sshow(x.neg != y.neg, lq);
+  if (lr.empty()) {
+    r = "0";
+    return;
+  }
+  if (x.neg != y.neg) lr = limbmins<LIMBDECI>(y.m, lr);
+  r = sshow(y.neg, lr);
+}
+
+// A random integer literal of n digits (n = 0 gives zero), negative when neg.
+string lit(std::mt19937_64& g, size_t n, bool neg) {
+  if (n == 0) return "0";
+  string t(n, '0');
+  for (char& c : t) c = char('0' + g() % 10);
+  t[0] = char('1' + g() % 9);
+  return neg ? "0" + t : t;
+}
+
+// Operands from one digit to 200,000, every sign, zeros and the leaf K.
+TEST(Ntgr, ProductsAndQuotientsAgreeWithSchoolbookAtEverySize) {
+  std::mt19937_64 g(21);
+  size_t sizes[] = {0, 1, 9, 10, 18, 19, 20, 21, 100, 2700, 5000, 30000};
+  for (size_t n : sizes)
+    for (size_t m : sizes)
+      for (int signs = 0; signs < 4; signs++) {
+        string a = lit(g, n, signs & 1), b = lit(g, m, signs & 2), c = lit(g, n + m, signs & 1);
+        SCOPED_TRACE(testing::Message() << n << " and " << m << " digits, signs " << signs);
+        EXPECT_EQ(ntgrmult(hand(a), hand(b)).nodetext(), rmult(a, b));
+        if (m == 0) {
+          EXPECT_EQ(ntgrquot(hand(c), hand("K")).nodetext(), "Z");
+          continue;
+        }
+        string q, r;
+        rdivi(c, b, q, r);
+        EXPECT_EQ(ntgrquot(hand(c), hand(b)).nodetext(), q);
+        EXPECT_EQ(ntgrmodu(hand(c), hand(b)).nodetext(), r);
+      }
+  EXPECT_EQ(ntgrmult(hand("K"), hand(lit(g, 500, true))).nodetext(), "0");
+  string a = lit(g, 200000, true), b = lit(g, 200000, false), c = lit(g, 300000, false), q, r;
+  EXPECT_EQ(ntgrmult(hand(a), hand(b)).nodetext(), rmult(a, b));
+  rdivi(c, a, q, r);
+  EXPECT_EQ(ntgrquot(hand(c), hand(a)).nodetext(), q);
+  EXPECT_EQ(ntgrmodu(hand(c), hand(a)).nodetext(), r);
+}
+
+TEST(Ntgr, PowersAgreeWithRepeatedProducts) {
+  std::mt19937_64 g(23);
+  for (string base : {string("7"), string("02"), lit(g, 19, false), lit(g, 40, true)}) {
+    string p = "1";
+    for (int e = 0; e <= 700; e++) {
+      if (e % 50 == 0 || e < 4) {
+        EXPECT_EQ(ntgrpowr(hand(base), ntgrmake(e)).nodetext(), p) << base << "^" << e;
+      }
+      p = rmult(p, base);
+    }
+  }
+}
+
+// Results of about a hundred thousand digits, checked by CPython's integers.
+TEST(Ntgr, LargeResultsAgreeWithPython) {
+  if (std::system("python3 -c 'import sys; sys.set_int_max_str_digits' 2>/dev/null") != 0)
+    GTEST_SKIP() << "no python3 with set_int_max_str_digits";
+  std::mt19937_64 g(25);
+  string path = testing::TempDir() + "ntgr_python.txt";
+  {
+    std::ofstream out(path);
+    auto line = [&](const char* op, const string& a, const string& b, const hand& c) {
+      out << op << ' ' << a << ' ' << b << ' ' << c.nodetext() << '\n';
+    };
+    string a = lit(g, 80000, true), b = lit(g, 60000, false), c = lit(g, 130000, true);
+    line("*", a, b, ntgrmult(hand(a), hand(b)));
+    line("/", c, b, ntgrquot(hand(c), hand(b)));
+    line("%", c, b, ntgrmodu(hand(c), hand(b)));
+    line("/", c, a, ntgrquot(hand(c), hand(a)));
+    line("%", c, a, ntgrmodu(hand(c), hand(a)));
+    string d = lit(g, 9000, false);
+    line("/", c, d, ntgrquot(hand(c), hand(d)));
+    line("%", b, d, ntgrmodu(hand(b), hand(d)));
+    line("^", "7", "150000", ntgrpowr(hand("7"), hand("150000")));
+    line("^", "0123456789", "20001", ntgrpowr(hand("0123456789"), hand("20001")));
+  }
+  // Literals: a leading 0 is the minus sign; / truncates, % takes the divisor's sign.
+  string script =
+      "import sys\n"
+      "sys.set_int_max_str_digits(0)\n"
+      "val = lambda t: -int(t[1:]) if len(t) > 1 and t[0] == '0' else int(t)\n"
+      "def quot(a, b):\n"
+      "    q = abs(a) // abs(b)\n"
+      "    return q if (a < 0) == (b < 0) else -q\n"
+      "ops = {'*': lambda a, b: a * b, '/': quot, '%': lambda a, b: a % b, '^': lambda a, b: a ** b}\n"
+      "bad = 0\n"
+      "for line in open(sys.argv[1]):\n"
+      "    op, a, b, c = line.split()\n"
+      "    if ops[op](val(a), val(b)) != val(c):\n"
+      "        bad += 1\n"
+      "        print('differs:', op, len(a), len(b))\n"
+      "sys.exit(1 if bad else 0)\n";
+  string spath = testing::TempDir() + "ntgr_python.py";
+  std::ofstream(spath) << script;
+  EXPECT_EQ(std::system(("python3 " + spath + " " + path).c_str()), 0);
+  std::remove(path.c_str());
+  std::remove(spath.c_str());
 }
 
 TEST(NtgrDeath, OperandsThatAreNoIntegers) {

@@ -1,0 +1,280 @@
+#include "bytes/conv.h"
+
+#include <immintrin.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "host/must.h"
+
+// Residues are kept in [0, p) in plain form; the roots of unity are kept in
+// Montgomery form (times 2^32 mod p), so that the Montgomery product of a
+// residue and a root is their plain product. The forward transform is a
+// decimation in frequency (natural order in, bit-reversed out), the inverse a
+// decimation in time (bit-reversed in, natural out), so no reordering pass is
+// needed. The pointwise products carry one factor 2^-32, which the final
+// scaling by 2^32 / n takes back.
+
+namespace {
+
+struct convprim {
+  uint32_t p;                   // 2^25 divides p - 1
+  uint32_t g;                   // a generator of the multiplicative group
+  uint32_t pneg;                // -p^-1 mod 2^32
+  std::vector<uint32_t> fwd;    // fwd[h + j] = w^j, w a primitive 2h-th root, h a power of two
+  std::vector<uint32_t> bwd;    // the same for w^-1
+};
+
+convprim convprims[3] = {{2013265921u, 31, 0, {}, {}}, {469762049u, 3, 0, {}, {}}, {167772161u, 3, 0, {}, {}}};
+
+inline uint32_t convredc(uint64_t t, uint32_t p, uint32_t pneg) {
+  uint32_t m = uint32_t(t) * pneg;
+  uint64_t u = (t + uint64_t(m) * p) >> 32;
+  return uint32_t(u >= p ? u - p : u);
+}
+
+uint32_t convpowr(uint64_t b, uint64_t e, uint32_t p) {
+  uint64_t r = 1;
+  for (b %= p; e; e >>= 1, b = b * b % p)
+    if (e & 1) r = r * b % p;
+  return uint32_t(r);
+}
+
+uint32_t convmont(uint64_t x, uint32_t p) { return uint32_t((x % p << 32) % p); }
+
+// Makes the root tables of q cover transforms of n points.
+void convroot(convprim& q, size_t n) {
+  if (q.pneg == 0) {
+    uint32_t x = 1;  // Newton's iteration for p^-1 mod 2^32
+    for (int i = 0; i < 5; i++) x *= 2 - q.p * x;
+    q.pneg = 0 - x;
+    q.fwd.assign(2, 0);
+    q.bwd.assign(2, 0);
+  }
+  for (size_t h = q.fwd.size() / 2; 2 * h <= n; h *= 2) {
+    uint32_t w = convpowr(q.g, (q.p - 1) / (2 * h), q.p), v = convpowr(w, q.p - 2, q.p);
+    q.fwd.resize(2 * h);
+    q.bwd.resize(2 * h);
+    uint64_t x = 1, y = 1;
+    for (size_t j = 0; j < h; j++, x = x * w % q.p, y = y * v % q.p) {
+      q.fwd[h + j] = convmont(x, q.p);
+      q.bwd[h + j] = convmont(y, q.p);
+    }
+  }
+}
+
+// One level of butterflies of half-width h over a[0 .. n), for the forward
+// and the inverse transform; the vector forms need h >= 8.
+void convlevf(uint32_t* a, size_t n, size_t h, const convprim& q) {
+  const uint32_t p = q.p, pneg = q.pneg;
+  const uint32_t* w = q.fwd.data() + h;
+  for (size_t i = 0; i < n; i += 2 * h) {
+    uint32_t* x = a + i;
+    uint32_t* y = a + i + h;
+    for (size_t j = 0; j < h; j++) {
+      uint32_t s = x[j] + y[j], d = x[j] + p - y[j];
+      x[j] = s >= p ? s - p : s;
+      y[j] = convredc(uint64_t(d) * w[j], p, pneg);
+    }
+  }
+}
+
+void convlevb(uint32_t* a, size_t n, size_t h, const convprim& q) {
+  const uint32_t p = q.p, pneg = q.pneg;
+  const uint32_t* w = q.bwd.data() + h;
+  for (size_t i = 0; i < n; i += 2 * h) {
+    uint32_t* x = a + i;
+    uint32_t* y = a + i + h;
+    for (size_t j = 0; j < h; j++) {
+      uint32_t t = convredc(uint64_t(y[j]) * w[j], p, pneg);
+      uint32_t s = x[j] + t, d = x[j] + p - t;
+      x[j] = s >= p ? s - p : s;
+      y[j] = d >= p ? d - p : d;
+    }
+  }
+}
+
+// a * b mod p for eight residues, a * b below 2^63; in Montgomery form as
+// convredc: the even lanes' products come from the low halves of the 64-bit
+// lanes, the odd ones' from the high halves.
+__attribute__((target("avx2"))) inline __m256i convmulx(__m256i a, __m256i b, __m256i p, __m256i pneg) {
+  __m256i te = _mm256_mul_epu32(a, b);
+  __m256i to = _mm256_mul_epu32(_mm256_srli_epi64(a, 32), _mm256_srli_epi64(b, 32));
+  __m256i ue = _mm256_add_epi64(te, _mm256_mul_epu32(_mm256_mul_epu32(te, pneg), p));
+  __m256i uo = _mm256_add_epi64(to, _mm256_mul_epu32(_mm256_mul_epu32(to, pneg), p));
+  __m256i r = _mm256_blend_epi32(_mm256_srli_epi64(ue, 32), uo, 0xAA);
+  return _mm256_min_epu32(r, _mm256_sub_epi32(r, p));
+}
+
+__attribute__((target("avx2"))) void convlevfx(uint32_t* a, size_t n, size_t h, const convprim& q) {
+  const __m256i p = _mm256_set1_epi32(int(q.p)), pneg = _mm256_set1_epi32(int(q.pneg));
+  const uint32_t* w = q.fwd.data() + h;
+  for (size_t i = 0; i < n; i += 2 * h) {
+    uint32_t* x = a + i;
+    uint32_t* y = a + i + h;
+    for (size_t j = 0; j < h; j += 8) {
+      __m256i u = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(x + j));
+      __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(y + j));
+      __m256i s = _mm256_add_epi32(u, v);
+      s = _mm256_min_epu32(s, _mm256_sub_epi32(s, p));
+      __m256i d = _mm256_sub_epi32(_mm256_add_epi32(u, p), v);
+      d = convmulx(d, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(w + j)), p, pneg);
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(x + j), s);
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(y + j), d);
+    }
+  }
+}
+
+__attribute__((target("avx2"))) void convlevbx(uint32_t* a, size_t n, size_t h, const convprim& q) {
+  const __m256i p = _mm256_set1_epi32(int(q.p)), pneg = _mm256_set1_epi32(int(q.pneg));
+  const uint32_t* w = q.bwd.data() + h;
+  for (size_t i = 0; i < n; i += 2 * h) {
+    uint32_t* x = a + i;
+    uint32_t* y = a + i + h;
+    for (size_t j = 0; j < h; j += 8) {
+      __m256i u = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(x + j));
+      __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(y + j));
+      __m256i t = convmulx(v, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(w + j)), p, pneg);
+      __m256i s = _mm256_add_epi32(u, t);
+      __m256i d = _mm256_sub_epi32(_mm256_add_epi32(u, p), t);
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(x + j), _mm256_min_epu32(s, _mm256_sub_epi32(s, p)));
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(y + j), _mm256_min_epu32(d, _mm256_sub_epi32(d, p)));
+    }
+  }
+}
+
+// x[i] = x[i] * y[i] (Montgomery) for i < n.
+void convdots(uint32_t* x, const uint32_t* y, size_t n, const convprim& q) {
+  for (size_t i = 0; i < n; i++) x[i] = convredc(uint64_t(x[i]) * y[i], q.p, q.pneg);
+}
+
+__attribute__((target("avx2"))) void convdotsx(uint32_t* x, const uint32_t* y, size_t n, const convprim& q) {
+  const __m256i p = _mm256_set1_epi32(int(q.p)), pneg = _mm256_set1_epi32(int(q.pneg));
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    __m256i u = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(x + i));
+    __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(y + i));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(x + i), convmulx(u, v, p, pneg));
+  }
+  convdots(x + i, y + i, n - i, q);
+}
+
+const bool convwide = __builtin_cpu_supports("avx2");
+
+void convlevl(uint32_t* a, size_t n, size_t h, const convprim& q, bool back) {
+  if (convwide && h >= 8)
+    back ? convlevbx(a, n, h, q) : convlevfx(a, n, h, q);
+  else
+    back ? convlevb(a, n, h, q) : convlevf(a, n, h, q);
+}
+
+void convdot(uint32_t* x, const uint32_t* y, size_t n, const convprim& q) {
+  convwide ? convdotsx(x, y, n, q) : convdots(x, y, n, q);
+}
+
+// The levels whose butterflies span more than CONVBLOK points pass over the
+// whole array; the rest work one block at a time while it sits in the cache.
+constexpr size_t CONVBLOK = size_t(1) << 12;
+
+void convfwd(uint32_t* a, size_t n, const convprim& q) {
+  size_t h = n / 2;
+  for (; h >= 1 && 2 * h > CONVBLOK; h /= 2) convlevl(a, n, h, q, false);
+  size_t b = std::min(n, CONVBLOK);
+  for (size_t i = 0; i < n; i += b)
+    for (size_t k = h; k >= 1; k /= 2) convlevl(a + i, b, k, q, false);
+}
+
+void convbwd(uint32_t* a, size_t n, const convprim& q) {
+  size_t b = std::min(n, CONVBLOK);
+  for (size_t i = 0; i < n; i += b)
+    for (size_t k = 1; k < b; k *= 2) convlevl(a + i, b, k, q, true);
+  for (size_t h = b; h < n; h *= 2) convlevl(a, n, h, q, true);
+}
+
+// r[0 .. n) = the cyclic convolution of a and b modulo q.p, in plain form.
+void convrems(const uint32_t* a, size_t na, const uint32_t* b, size_t nb, size_t n, convprim& q,
+              std::vector<uint32_t>& r, std::vector<uint32_t>& t) {
+  const uint32_t p = q.p;
+  r.assign(n, 0);
+  for (size_t i = 0; i < na; i++) r[i] = a[i] % p;
+  convfwd(r.data(), n, q);
+  if (a == b && na == nb) {
+    convdot(r.data(), r.data(), n, q);
+  } else {
+    t.assign(n, 0);
+    for (size_t i = 0; i < nb; i++) t[i] = b[i] % p;
+    convfwd(t.data(), n, q);
+    convdot(r.data(), t.data(), n, q);
+  }
+  convbwd(r.data(), n, q);
+  // times 2^32 / n, as a Montgomery product with (2^32 / n) * 2^32
+  uint32_t s = convmont(uint64_t(convpowr(n % p, p - 2, p)) * (uint64_t(1) << 32) % p, p);
+  t.assign(n, s);
+  convdot(r.data(), t.data(), n, q);
+}
+
+// Each coefficient is x = x12 + p1 p2 x3 with x12 < p1 p2 and x3 < p3
+// (Garner's form; x3 = 0 with two primes). With p1 p2 = c1 B + c0 the carry
+// into the next digit stays below 2^59 for every base up to 2^30.
+template <typename Base>
+void convjoin(const std::vector<uint32_t>* r, int primes, size_t len, Base base, uint32_t* out) {
+  const uint64_t p1 = convprims[0].p, p2 = convprims[1].p, p3 = convprims[2].p;
+  const uint64_t i12 = convpowr(p1, p2 - 2, p2);            // p1^-1 mod p2
+  const uint64_t i123 = convpowr(p1 * p2 % p3, p3 - 2, p3);  // (p1 p2)^-1 mod p3
+  const uint64_t p12 = p1 * p2, c1 = base.quot(p12), c0 = base.rems(p12);
+  uint64_t carry = 0;
+  for (size_t k = 0; k < len; k++) {
+    uint64_t a1 = r[0][k], a2 = r[1][k];
+    uint64_t t1 = (a2 + p2 - a1 % p2) % p2 * i12 % p2;
+    uint64_t x12 = a1 + p1 * t1;
+    uint64_t x3 = 0;
+    if (primes == 3) {
+      uint64_t a3 = r[2][k];
+      uint64_t m = (a1 % p3 + (p1 % p3) * (t1 % p3)) % p3;
+      x3 = (a3 + p3 - m) % p3 * i123 % p3;
+    }
+    uint64_t lo = base.rems(x12) + x3 * c0 + carry;
+    out[k] = uint32_t(base.rems(lo));
+    carry = base.quot(lo) + base.quot(x12) + x3 * c1;
+  }
+  MUST(carry == 0);
+}
+
+struct convdeci {
+  uint64_t quot(uint64_t x) const { return x / 1000000000u; }
+  uint64_t rems(uint64_t x) const { return x % 1000000000u; }
+};
+struct convhexa {
+  uint64_t quot(uint64_t x) const { return x >> 16; }
+  uint64_t rems(uint64_t x) const { return x & 0xFFFF; }
+};
+struct convbase {
+  uint64_t b;
+  uint64_t quot(uint64_t x) const { return x / b; }
+  uint64_t rems(uint64_t x) const { return x % b; }
+};
+
+}  // namespace
+
+void convmult(const uint32_t* a, size_t na, const uint32_t* b, size_t nb, uint32_t base, uint32_t* out) {
+  MUST(na >= 1 && nb >= 1 && na + nb <= CONVMOST);
+  MUST(base >= 2 && base <= (uint32_t(1) << 30));
+  size_t n = 1;
+  while (n < na + nb - 1) n *= 2;
+  // Two primes hold every coefficient below p1 p2 (about 9.4e17); three up to 1.5e26.
+  unsigned __int128 most = (unsigned __int128)(na < nb ? na : nb) * (base - 1) * (base - 1);
+  int primes = most < (unsigned __int128)convprims[0].p * convprims[1].p ? 2 : 3;
+  std::vector<uint32_t> r[3], t;
+  for (int i = 0; i < primes; i++) {
+    convroot(convprims[i], n);
+    convrems(a, na, b, nb, n, convprims[i], r[i], t);
+  }
+  size_t len = na + nb;
+  for (int i = 0; i < primes; i++) r[i].resize(len, 0);  // the top digit's coefficient is 0
+  if (base == 1000000000u)
+    convjoin(r, primes, len, convdeci(), out);
+  else if (base == 65536u)
+    convjoin(r, primes, len, convhexa(), out);
+  else
+    convjoin(r, primes, len, convbase{base}, out);
+}

@@ -1,0 +1,16 @@
+// conv: exact products of long digit vectors by number-theoretic transforms
+// modulo two or three primes below 2^31, joined by the Chinese remainder
+// theorem and carried in the digits' base. The cost grows as n log n.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// The longest product, in digits, that one transform computes.
+constexpr size_t CONVMOST = size_t(1) << 25;
+
+// out[0 .. na + nb) = a * b in base `base`, digits least significant first and
+// each below the base; na, nb >= 1, na + nb <= CONVMOST, 2 <= base <= 2^30.
+// out overlaps neither operand. The same vector as both operands (a == b,
+// na == nb) is squared with one transform less.
+void convmult(const uint32_t* a, size_t na, const uint32_t* b, size_t nb, uint32_t base, uint32_t* out);
