@@ -2,7 +2,7 @@
 // ntgrquot with its ntgrmodu (2n by n digits), one ntgrpowr (7^e of n digits)
 // and one ntgrplus, for n from 1 digit to a million. The division is of two
 // negative numbers, checked by c = b q + r with b < r <= 0.
-// Usage: bench_bignum [largest n, default 1000000]
+// Usage: bench_ntgrsize [largest n, default 1000000]
 #include <chrono>
 #include <cmath>
 #include <cstdio>
