@@ -3,10 +3,10 @@
 // and one ntgrplus, for n from 1 digit to a million. The division is of two
 // negative numbers, checked by c = b q + r with b < r <= 0.
 // Usage: bench_ntgrsize [largest n, default 1000000]
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <random>
 #include <string>
 
@@ -23,18 +23,22 @@ std::string digits(size_t n, bool neg) {
   return neg ? "0" + s : s;
 }
 
-// Seconds per call of f, repeated for about a tenth of a second.
+double cpu() {
+  timespec t;
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return double(t.tv_sec) + 1e-9 * double(t.tv_nsec);
+}
+
+// Processor seconds per call of f (steadier than the clock on a busy
+// machine), in batches that double until they take a tenth of a second.
 template <typename F>
 double timed(F f) {
-  int reps = 0;
-  auto start = std::chrono::steady_clock::now();
-  double took = 0;
-  do {
-    f();
-    reps++;
-    took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  } while (took < 0.1);
-  return took / reps;
+  for (long reps = 1;; reps *= 2) {
+    double start = cpu();
+    for (long i = 0; i < reps; i++) f();
+    double took = cpu() - start;
+    if (took >= 0.1) return took / double(reps);
+  }
 }
 
 void show(const char* what, double s) {

@@ -28,7 +28,7 @@ constexpr uint64_t LIMBDECI = 1000000000;
 constexpr size_t LIMBCONV = 300;
 // Divisors and quotients of fewer limbs are divided digit by digit (Knuth):
 // the work is the product of their lengths, already linear in the longer.
-constexpr size_t LIMBNEWT = 200;
+constexpr size_t LIMBNEWT = 900;
 // Reciprocals of this many limbs or fewer are one schoolbook division.
 constexpr size_t LIMBRECP = 48;
 // Changes of base work on pieces of this many limbs by Horner's rule.
@@ -377,6 +377,99 @@ void limbknut(const limbvect& a, const limbvect& b, limbvect& q, limbvect& r) {
   r = u;
 }
 
+// Knuth's algorithm D in base D = B^2 on pairs of limbs, for B up to 2^31
+// (10^9 in the decimal digit strings): a quarter of the steps of limbknut,
+// each splitting its product qh v through the halves of qh and v, so that
+// every product fits a machine word.
+template <uint64_t B>
+void limbpair(const limbvect& a, const limbvect& b, limbvect& q, limbvect& r) {
+  static_assert(B < (uint64_t(1) << 31), "3 B^2 fits a machine word");
+  constexpr uint64_t D = B * B;
+  if (b.size() < 4 || limbcomp(a, b) < 0) {
+    limbknut<B>(a, b, q, r);
+    return;
+  }
+  // Scale so that the divisor's top limb is at least B/2, and give it an even
+  // number of limbs (times B), so that its top pair is at least D/2.
+  uint64_t f = B / (uint64_t(b.back()) + 1);
+  limbvect u = limbmuln<B>(a, f), v = limbmuln<B>(b, f);
+  bool odd = v.size() % 2;
+  if (odd) {
+    u.insert(u.begin(), 0);
+    v.insert(v.begin(), 0);
+  }
+  auto pack = [](const limbvect& x) {
+    std::vector<uint64_t> w((x.size() + 1) / 2);
+    for (size_t i = 0; i < x.size(); i++) w[i / 2] += i % 2 ? uint64_t(x[i]) * B : x[i];
+    return w;
+  };
+  std::vector<uint64_t> U = pack(u), V = pack(v);
+  size_t n = V.size(), m = U.size() - n;
+  U.push_back(0);
+  std::vector<uint64_t> Q(m + 1, 0);
+  for (size_t j = m + 1; j-- > 0;) {
+    unsigned __int128 top = (unsigned __int128)U[j + n] * D + U[j + n - 1];
+    uint64_t qh = uint64_t(top / V[n - 1]), rh = uint64_t(top % V[n - 1]);
+    while (qh >= D || (unsigned __int128)qh * V[n - 2] > (unsigned __int128)rh * D + U[j + n - 2]) {
+      qh--;
+      rh += V[n - 1];
+      if (rh >= D) break;
+    }
+    // U[j .. j+n] -= qh * V, with qh V[i] = h D + l from the halves' four
+    // products; the borrow runs as in limbknut.
+    uint64_t q1 = qh / B, q0 = qh % B, carry = 0, k = 2;
+    for (size_t i = 0; i < n; i++) {
+      uint64_t v0 = v[2 * i], v1 = v[2 * i + 1];
+      uint64_t mid = q1 * v0 + q0 * v1, m1 = mid / B;
+      uint64_t l = q0 * v0 + (mid - m1 * B) * B, over = l >= D;
+      l -= over ? D : 0;
+      uint64_t h = q1 * v1 + m1 + over;
+      uint64_t x = U[i + j] + (2 * D - 2) + k - l - carry;
+      k = uint64_t(x >= D) + uint64_t(x >= 2 * D);
+      U[i + j] = x - k * D;
+      carry = h;
+    }
+    int64_t t = int64_t(U[j + n]) - int64_t(carry) - int64_t(2 - k);
+    if (t < 0) {
+      // The estimate was one too large: add the divisor back.
+      U[j + n] = uint64_t(t + int64_t(D));
+      qh--;
+      uint64_t c = 0;
+      for (size_t i = 0; i < n; i++) {
+        uint64_t s = U[i + j] + V[i] + c;
+        c = s >= D;
+        U[i + j] = c ? s - D : s;
+      }
+      U[j + n] = (U[j + n] + c) % D;
+    } else {
+      U[j + n] = uint64_t(t);
+    }
+    Q[j] = qh;
+  }
+  auto unpack = [](const std::vector<uint64_t>& w, size_t len) {
+    limbvect x(2 * len);
+    for (size_t i = 0; i < len; i++) {
+      x[2 * i] = uint32_t(w[i] % B);
+      x[2 * i + 1] = uint32_t(w[i] / B);
+    }
+    limbtrim(x);
+    return x;
+  };
+  q = unpack(Q, Q.size());
+  r = unpack(U, n);
+  if (odd && !r.empty()) r.erase(r.begin());  // its low limb is 0
+  limbdivn<B>(r, f);
+}
+
+// The schoolbook division to take in base B.
+template <uint64_t B>
+void limbslow(const limbvect& a, const limbvect& b, limbvect& q, limbvect& r) {
+  if constexpr (B < (uint64_t(1) << 31))
+    limbpair<B>(a, b, q, r);
+  else
+    limbknut<B>(a, b, q, r);
+}
+
 // An approximation x of B^(2p) / w, for w of p limbs whose top limb is at
 // least B/2: x is at most that quotient and at most 3 below it (p + 1 limbs).
 // Newton's step from the reciprocal y of w's top h limbs (rounded up, so that
@@ -389,7 +482,7 @@ limbvect limbrecp(const limbvect& w) {
   if (p <= LIMBRECP) {
     limbvect num(2 * p + 1, 0), q, r;
     num[2 * p] = 1;
-    limbknut<B>(num, w, q, r);
+    limbslow<B>(num, w, q, r);
     return q;
   }
   size_t h = (p + 1) / 2 + 1;
@@ -427,7 +520,7 @@ void limbdivi(const limbvect& a, const limbvect& b, limbvect& q, limbvect& r) {
   MUST(!b.empty());
   size_t m = b.size();
   if (a.size() < m + LIMBNEWT || m < LIMBNEWT) {
-    limbknut<B>(a, b, q, r);
+    limbslow<B>(a, b, q, r);
     return;
   }
   uint64_t f = B / (uint64_t(b.back()) + 1);

@@ -61,20 +61,19 @@ uint32_t dcmleigh(const char* d) {
   return uint32_t((v * 10000 + (v >> 32)) & 0xFFFFFFFFu);
 }
 
-const char dcmlpair[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
-
-// The nine digits of x < 10^9, leading zeros included.
+// The nine digits of x < 10^9, leading zeros included: the top digit, then
+// the other eight split into halves, quarters and digits inside one word
+// (the divisions by 100 and 10 as products: x 5243 >> 19 is x / 100 below
+// 43,699, x 103 >> 10 is x / 10 below 179).
 void dcmlnine(uint32_t x, char* out) {
   out[0] = char('0' + x / 100000000);
   x %= 100000000;
-  uint32_t a = x / 10000, b = x % 10000;
-  std::memcpy(out + 1, dcmlpair + 2 * (a / 100), 2);
-  std::memcpy(out + 3, dcmlpair + 2 * (a % 100), 2);
-  std::memcpy(out + 5, dcmlpair + 2 * (b / 100), 2);
-  std::memcpy(out + 7, dcmlpair + 2 * (b % 100), 2);
+  uint64_t v = x / 10000 | uint64_t(x % 10000) << 32;
+  uint64_t hi = (v * 5243 >> 19) & 0x0000007F0000007Fu;
+  v = hi | (v - 100 * hi) << 16;
+  uint64_t tens = (v * 103 >> 10) & 0x000F000F000F000Fu;
+  v = (tens | (v - 10 * tens) << 8) + 0x3030303030303030u;
+  std::memcpy(out + 1, &v, 8);
 }
 
 }  // namespace

@@ -32,15 +32,6 @@ bool ntgrcode(const hand& p, std::string& n) {
 
 namespace {
 
-// The operands' canonical literals; false when one cannot be read.
-bool ntgrboth(const hand& q, const hand& r, std::string& a, std::string& b) {
-  ntgrmust(q);
-  ntgrmust(r);
-  a = ntgrread(q);
-  b = ntgrread(r);
-  return !a.empty() && !b.empty();
-}
-
 bool ntgrnega(const std::string& a) { return a[0] == '0' && a.size() > 1; }
 
 hand ntgrfail() { return hand("Z"); }
@@ -304,17 +295,30 @@ bool ntgrcell(const hand& p, std::string& bits, hand& tail) {
   return true;
 }
 
-hand ntgrplus(const hand& q, const hand& r) {
-  std::string a, b;
-  if (!ntgrboth(q, r, a, b)) return ntgrfail();
-  return dgtsnode(dgtsaddx(a, b));
+namespace {
+
+// a + b, or a - b when flip, on the magnitudes' limbs: the larger magnitude's
+// sign when the signs differ.
+hand ntgrsums(const hand& q, const hand& r, bool flip) {
+  ntgrside a, b;
+  if (!ntgrpair(q, r, a, b)) return ntgrfail();
+  bool nb = b.neg != flip;
+  if (a.n <= NTGRWORD && b.n <= NTGRWORD) {
+    uint64_t x = ntgrmach(a), y = ntgrmach(b);
+    if (a.neg == nb && x <= UINT64_MAX - y) return ntgrleaf(a.neg, x + y);
+    if (a.neg != nb) return x >= y ? ntgrleaf(a.neg, x - y) : ntgrleaf(nb, y - x);
+  }
+  limbvect x = ntgrlimb(a), y = ntgrlimb(b);
+  if (a.neg == nb) return ntgrleaf(a.neg, limbplus<LIMBDECI>(x, y));
+  if (limbcomp(x, y) < 0) return ntgrleaf(nb, limbmins<LIMBDECI>(y, x));
+  return ntgrleaf(a.neg, limbmins<LIMBDECI>(x, y));
 }
 
-hand ntgrsubt(const hand& q, const hand& r) {
-  std::string a, b;
-  if (!ntgrboth(q, r, a, b)) return ntgrfail();
-  return dgtsnode(dgtsaddx(a, dgtsnegt(b)));
-}
+}  // namespace
+
+hand ntgrplus(const hand& q, const hand& r) { return ntgrsums(q, r, false); }
+
+hand ntgrsubt(const hand& q, const hand& r) { return ntgrsums(q, r, true); }
 
 hand ntgrnegt(const hand& q) {
   ntgrmust(q);

@@ -105,20 +105,23 @@ void quotients(std::mt19937_64& g, const std::vector<std::pair<size_t, size_t>>&
     }
 }
 
-// Both sides of the switch to Newton's reciprocal; quotients as long as the
-// divisor, shorter ones (the divisor cut to its top limbs), and longer ones
-// (the dividend in pieces); a divisor whose top limbs are all B - 1.
+// Knuth's steps on pairs of limbs (below the switch to Newton's reciprocal)
+// and on single limbs (the reference), both sides of the switch; quotients as
+// long as the divisor, shorter ones (the divisor cut to its top limbs), and
+// longer ones (the dividend in pieces); a divisor whose top limbs are all B - 1.
 TEST(Limb, QuotientsAgreeWithKnuth) {
   std::mt19937_64 g(9);
   quotients<LIMBDECI>(g, {{1, 1},
+                          {9, 5},
+                          {600, 300},
                           {2 * LIMBNEWT - 1, LIMBNEWT},
                           {2 * LIMBNEWT, LIMBNEWT},
-                          {600, 300},
-                          {1500, 1200},
+                          {3000, 2000},
+                          {4000, LIMBNEWT + 50},
                           {3000, 250},
                           {2000, 1999},
                           {22222, 11111}});
-  quotients<LIMBBITS>(g, {{2 * LIMBNEWT, LIMBNEWT}, {1700, 800}, {3100, 900}});
+  quotients<LIMBBITS>(g, {{2 * LIMBNEWT, LIMBNEWT}, {3100, 2000}, {4000, 1000}});
 }
 
 // Horner's rule over every limb, the definition of a change of base.

@@ -284,8 +284,9 @@ string lit(std::mt19937_64& g, size_t n, bool neg) {
   return neg ? "0" + t : t;
 }
 
-// Operands from one digit to 200,000, every sign, zeros and the leaf K.
-TEST(Ntgr, ProductsAndQuotientsAgreeWithSchoolbookAtEverySize) {
+// Operands from one digit to 200,000, every sign, zeros and the leaf K; sums
+// against the signed text arithmetic on digit strings.
+TEST(Ntgr, ProductsQuotientsAndSumsAgreeWithSchoolbookAtEverySize) {
   std::mt19937_64 g(21);
   size_t sizes[] = {0, 1, 9, 10, 18, 19, 20, 21, 100, 2700, 5000, 30000};
   for (size_t n : sizes)
@@ -294,6 +295,8 @@ TEST(Ntgr, ProductsAndQuotientsAgreeWithSchoolbookAtEverySize) {
         string a = lit(g, n, signs & 1), b = lit(g, m, signs & 2), c = lit(g, n + m, signs & 1);
         SCOPED_TRACE(testing::Message() << n << " and " << m << " digits, signs " << signs);
         EXPECT_EQ(ntgrmult(hand(a), hand(b)).nodetext(), rmult(a, b));
+        EXPECT_EQ(ntgrplus(hand(a), hand(b)).nodetext(), dgtsaddx(a, b));
+        EXPECT_EQ(ntgrsubt(hand(a), hand(b)).nodetext(), dgtsaddx(a, dgtsnegt(b)));
         if (m == 0) {
           EXPECT_EQ(ntgrquot(hand(c), hand("K")).nodetext(), "Z");
           continue;
