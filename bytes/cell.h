@@ -1,4 +1,4 @@
-// Cells: non-empty NUL-terminated texts, each in its own block of the C
+// cell: non-empty NUL-terminated texts, each in its own block of the C
 // library's heap, given back by their owner with free (cellfree).
 #pragma once
 

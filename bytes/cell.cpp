@@ -1,4 +1,4 @@
-#include "reader/cell.h"
+#include "bytes/cell.h"
 
 #include <cstdint>
 #include <cstdlib>
