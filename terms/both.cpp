@@ -6,8 +6,10 @@
 #include <cstring>
 #include <ctime>
 
-#include "host/must.h"
 #include "bytes/cite.h"
+#include "bytes/cstr.h"
+#include "bytes/rand.h"
+#include "host/must.h"
 #include "terms/file.h"
 
 oathmap& bothdefs() {
@@ -28,11 +30,6 @@ cardmap& bothchar() {
 poolmap& bothpool() {
   static poolmap pool;
   return pool;
-}
-
-uint64_t* randseed() {
-  static uint64_t seed = 2;
-  return &seed;
 }
 
 hand** bothsigs() {
@@ -87,4 +84,41 @@ bool bothkind(unsigned char c) {
   if (c < 0x20 || c >= 0x7F) return true;
   if (c >= 'A' && c <= 'Z') return true;
   return citelist(static_cast<char>(c));
+}
+
+void bothshow(const std::string& a) { std::fwrite(a.data(), 1, a.size(), stdout); }
+
+void bothdump(const std::string& a) {
+  MUST(cstrends(a, "\n"));
+  fileappd("/tmp/both.bug", a);
+}
+
+unsigned char* bothbits() {
+  static unsigned char bits[4] = {1, 0, 1, 0};
+  return bits;
+}
+
+uint64_t* bothzero() {
+  static uint64_t zero = 0;
+  return &zero;
+}
+
+int32_t* bothnone() {
+  static int32_t none = -1;
+  return &none;
+}
+
+char** bothcell() {
+  static char* cell = static_cast<char*>(std::calloc(8, 1));
+  return &cell;
+}
+
+std::string& bothnlnl() {
+  static std::string text;
+  if (text.empty()) {
+    text = cstrzero(65536);
+    for (char& c : text) c = '\n';
+    text[0] = 'Z';
+  }
+  return text;
 }

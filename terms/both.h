@@ -23,7 +23,6 @@ void bothinit();
 void bothwipe(char* buffer, int64_t s);
 bool bothsane();
 void bothmust();
-uint64_t* randseed();
 
 // Appends text to the renaming log "/tmp/quob.log" (fileappd: a log that
 // cannot be opened safely or written is skipped without a report).
@@ -49,3 +48,15 @@ void bothhook(bothrunr run);
 // hands that term and the signal number to the installed runner; any other
 // signal, and an empty slot, do nothing.
 void bothsign(int32_t g);
+
+// Debugging aids that nothing in a run calls.
+void bothshow(const std::string& a);  // writes the bytes of a to standard output, nothing added
+// Appends a to "/tmp/both.bug" the way the renaming log is written (fileappd);
+// a must end with a newline (assertion on cstrends).
+void bothdump(const std::string& a);
+unsigned char* bothbits();  // four bytes: 1, 0, 1, 0
+uint64_t* bothzero();       // a word, 0 at start
+int32_t* bothnone();        // -1 at start
+char** bothcell();          // a pointer to 8 zeroed bytes, made on the first call and never freed
+// "Z" and 65,535 newlines, made on the first call that finds the text empty.
+std::string& bothnlnl();

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "bytes/rand.h"
 #include "terms/both.h"
 
 namespace {
@@ -64,6 +65,55 @@ TEST(Both, MapsOrderBytesUnsigned) {
   std::string order;
   for (auto& e : m) order += e.first;
   EXPECT_EQ(order, "Z_a\xff");
+}
+
+TEST(Both, ShowWritesTheBytesAsTheyAre) {
+  const std::string text("a\0b\n", 4);
+  testing::internal::CaptureStdout();
+  bothshow(text);
+  bothshow("");
+  std::fflush(stdout);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), text);
+}
+
+TEST(Both, DumpAppendsLines) {
+  const std::string path = "/tmp/both.bug";
+  auto content = [&] {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  };
+  const std::string before = content();
+  const std::string line = "dump " + std::to_string(getpid()) + "\n";
+  bothdump(line);
+  bothdump(line);
+  EXPECT_EQ(content().substr(0, before.size()), before);
+  EXPECT_TRUE(content().find(line + line) != std::string::npos);
+  EXPECT_DEATH(bothdump("no newline"), "cstrends");
+  EXPECT_DEATH(bothdump(""), "cstrends");
+}
+
+TEST(Both, StaticsAreMadeOnceWithTheirValues) {
+  const unsigned char* bits = bothbits();
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(bits), 4), std::string("\1\0\1\0", 4));
+  EXPECT_EQ(*bothzero(), 0u);
+  EXPECT_EQ(*bothnone(), -1);
+  char** cell = bothcell();
+  ASSERT_NE(*cell, nullptr);
+  EXPECT_EQ(std::string(*cell, 8), std::string(8, '\0'));
+  EXPECT_EQ(bothcell(), cell);
+  EXPECT_EQ(bothbits(), bits);
+  EXPECT_EQ(bothzero(), bothzero());
+  EXPECT_EQ(bothnone(), bothnone());
+
+  std::string& lines = bothnlnl();
+  ASSERT_EQ(lines.size(), 65536u);
+  EXPECT_EQ(lines[0], 'Z');
+  EXPECT_EQ(lines.find_first_not_of('\n', 1), std::string::npos);
+  EXPECT_EQ(&bothnlnl(), &lines);
+  lines.clear();  // found empty, it is made again
+  EXPECT_EQ(bothnlnl().size(), 65536u);
 }
 
 TEST(Both, WipeAndItsDeath) {
