@@ -215,9 +215,11 @@ void convrems(const uint32_t* a, size_t na, const uint32_t* b, size_t nb, size_t
 
 // Each coefficient is x = x12 + p1 p2 x3 with x12 < p1 p2 and x3 < p3
 // (Garner's form; x3 = 0 with two primes). With p1 p2 = c1 B + c0 the carry
-// into the next digit stays below 2^59 for every base up to 2^30.
+// into the next digit stays below 2^59 for every base up to 2^30 (x3 c1 is
+// at most x / B, as x3 is 0 unless x >= p1 p2). Answers the carry out of the
+// top digit.
 template <typename Base>
-void convjoin(const std::vector<uint32_t>* r, int primes, size_t len, Base base, uint32_t* out) {
+uint64_t convjoin(const std::vector<uint32_t>* r, int primes, size_t len, Base base, uint32_t* out) {
   const uint64_t p1 = convprims[0].p, p2 = convprims[1].p, p3 = convprims[2].p;
   const uint64_t i12 = convpowr(p1, p2 - 2, p2);            // p1^-1 mod p2
   const uint64_t i123 = convpowr(p1 * p2 % p3, p3 - 2, p3);  // (p1 p2)^-1 mod p3
@@ -237,7 +239,7 @@ void convjoin(const std::vector<uint32_t>* r, int primes, size_t len, Base base,
     out[k] = uint32_t(base.rems(lo));
     carry = base.quot(lo) + base.quot(x12) + x3 * c1;
   }
-  MUST(carry == 0);
+  return carry;
 }
 
 struct convdeci {
@@ -256,11 +258,14 @@ struct convbase {
 
 }  // namespace
 
-void convmult(const uint32_t* a, size_t na, const uint32_t* b, size_t nb, uint32_t base, uint32_t* out) {
-  MUST(na >= 1 && nb >= 1 && na + nb <= CONVMOST);
+namespace {
+
+// The residues of a * b modulo each prime for transforms of n points (a
+// cyclic product when n < na + nb - 1), joined into out[0 .. len); answers
+// the carry out of the top digit.
+uint64_t convdoit(const uint32_t* a, size_t na, const uint32_t* b, size_t nb, uint32_t base, size_t n, size_t len,
+                  uint32_t* out) {
   MUST(base >= 2 && base <= (uint32_t(1) << 30));
-  size_t n = 1;
-  while (n < na + nb - 1) n *= 2;
   // Two primes hold every coefficient below p1 p2 (about 9.4e17); three up to 1.5e26.
   unsigned __int128 most = (unsigned __int128)(na < nb ? na : nb) * (base - 1) * (base - 1);
   int primes = most < (unsigned __int128)convprims[0].p * convprims[1].p ? 2 : 3;
@@ -268,13 +273,34 @@ void convmult(const uint32_t* a, size_t na, const uint32_t* b, size_t nb, uint32
   for (int i = 0; i < primes; i++) {
     convroot(convprims[i], n);
     convrems(a, na, b, nb, n, convprims[i], r[i], t);
+    r[i].resize(len, 0);  // past the last coefficient, 0
   }
-  size_t len = na + nb;
-  for (int i = 0; i < primes; i++) r[i].resize(len, 0);  // the top digit's coefficient is 0
-  if (base == 1000000000u)
-    convjoin(r, primes, len, convdeci(), out);
-  else if (base == 65536u)
-    convjoin(r, primes, len, convhexa(), out);
-  else
-    convjoin(r, primes, len, convbase{base}, out);
+  if (base == 1000000000u) return convjoin(r, primes, len, convdeci(), out);
+  if (base == 65536u) return convjoin(r, primes, len, convhexa(), out);
+  return convjoin(r, primes, len, convbase{base}, out);
+}
+
+}  // namespace
+
+void convmult(const uint32_t* a, size_t na, const uint32_t* b, size_t nb, uint32_t base, uint32_t* out) {
+  MUST(na >= 1 && nb >= 1 && na + nb <= CONVMOST);
+  size_t n = 1;
+  while (n < na + nb - 1) n *= 2;
+  MUST(convdoit(a, na, b, nb, base, n, na + nb, out) == 0);
+}
+
+void convcycl(const uint32_t* a, size_t na, const uint32_t* b, size_t nb, uint32_t base, size_t n, uint32_t* out) {
+  MUST(na >= 1 && nb >= 1 && na <= n && nb <= n && n <= CONVMOST && (n & (n - 1)) == 0);
+  // base^n is 1: the carry out of the top digit comes in again at the bottom.
+  for (uint64_t carry = convdoit(a, na, b, nb, base, n, n, out); carry;) {
+    for (size_t k = 0; k < n && carry; k++) {
+      uint64_t s = out[k] + carry;
+      out[k] = uint32_t(s % base);
+      carry = s / base;
+    }
+  }
+  // base^n - 1 is 0.
+  size_t k = 0;
+  while (k < n && out[k] == base - 1) k++;
+  if (k == n) std::fill(out, out + n, 0);
 }

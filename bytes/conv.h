@@ -14,3 +14,8 @@ constexpr size_t CONVMOST = size_t(1) << 25;
 // out overlaps neither operand. The same vector as both operands (a == b,
 // na == nb) is squared with one transform less.
 void convmult(const uint32_t* a, size_t na, const uint32_t* b, size_t nb, uint32_t base, uint32_t* out);
+
+// out[0 .. n) = a * b mod (base^n - 1), below base^n - 1, for a power of two
+// n <= CONVMOST and na, nb <= n: the product with the digits from n up added
+// in again from the bottom, at half the transform length of the product.
+void convcycl(const uint32_t* a, size_t na, const uint32_t* b, size_t nb, uint32_t base, size_t n, uint32_t* out);

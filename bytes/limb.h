@@ -207,20 +207,22 @@ limbvect limbschl(const limbvect& a, const limbvect& b) {
   return c;
 }
 
+// The 16-bit halves of n limbs of base 2^32, lower half first.
+inline limbvect limbhalf(const uint32_t* x, size_t n) {
+  limbvect h(2 * n);
+  for (size_t i = 0; i < n; i++) {
+    h[2 * i] = x[i] & 0xFFFF;
+    h[2 * i + 1] = x[i] >> 16;
+  }
+  return h;
+}
+
 // The transform product of two operands whose lengths add up to at most
 // CONVMOST (half of it in base 2^32, whose limbs go through as 16-bit halves).
 template <uint64_t B>
 void limbconv(const uint32_t* a, size_t na, const uint32_t* b, size_t nb, uint32_t* c) {
   if constexpr (B == LIMBBITS) {
-    auto halves = [](const uint32_t* x, size_t n) {
-      limbvect h(2 * n);
-      for (size_t i = 0; i < n; i++) {
-        h[2 * i] = x[i] & 0xFFFF;
-        h[2 * i + 1] = x[i] >> 16;
-      }
-      return h;
-    };
-    limbvect ha = halves(a, na), hb = a == b && na == nb ? limbvect() : halves(b, nb), hc(2 * (na + nb));
+    limbvect ha = limbhalf(a, na), hb = a == b && na == nb ? limbvect() : limbhalf(b, nb), hc(2 * (na + nb));
     const limbvect& hbb = hb.empty() ? ha : hb;
     convmult(ha.data(), ha.size(), hbb.data(), hbb.size(), 1u << 16, hc.data());
     for (size_t i = 0; i < na + nb; i++) c[i] = hc[2 * i] | hc[2 * i + 1] << 16;
@@ -285,6 +287,53 @@ limbvect limbmult(const limbvect& a, const limbvect& b) {
   limbmult<B>(a.data(), a.size(), b.data(), b.size(), c.data());
   limbtrim(c);
   return c;
+}
+
+// Products modulo B^n - 1 for a power of two n, where only a remainder of
+// known bound is wanted: a * b mod (B^n - 1) by a cyclic transform of n
+// points (a, b below B^n), x mod (B^n - 1), and (x - y) mod (B^n - 1), all
+// below B^n - 1.
+template <uint64_t B>
+limbvect limbcycl(const limbvect& a, const limbvect& b, size_t n) {
+  if (a.empty() || b.empty()) return limbvect();
+  limbvect c(n);
+  if constexpr (B == LIMBBITS) {
+    limbvect ha = limbhalf(a.data(), a.size()), hb = limbhalf(b.data(), b.size()), hc(2 * n);
+    convcycl(ha.data(), ha.size(), hb.data(), hb.size(), 1u << 16, 2 * n, hc.data());
+    for (size_t i = 0; i < n; i++) c[i] = hc[2 * i] | hc[2 * i + 1] << 16;
+  } else {
+    convcycl(a.data(), a.size(), b.data(), b.size(), uint32_t(B), n, c.data());
+  }
+  limbtrim(c);
+  return c;
+}
+
+template <uint64_t B>
+limbvect limbfold(const limbvect& x, size_t n) {
+  limbvect s = x;
+  while (s.size() > n) {
+    limbvect t;
+    for (size_t at = 0; at < s.size(); at += n) t = limbplus<B>(t, limblows(limbhigh(s, at), n));
+    s = t;
+  }
+  if (s.size() == n && std::all_of(s.begin(), s.end(), [](uint32_t d) { return d == B - 1; })) s.clear();
+  return s;
+}
+
+template <uint64_t B>
+limbvect limbdiff(const limbvect& x, const limbvect& y, size_t n) {
+  if (limbcomp(x, y) >= 0) return limbmins<B>(x, y);
+  return limbmins<B>(limbplus<B>(x, limbvect(n, uint32_t(B - 1))), y);
+}
+
+// The least power of two from p + 2 up, the cyclic length for a remainder
+// below B^(p+1); 0 when the operands of p limbs are short for transforms
+// or the length is too long for one.
+template <uint64_t B>
+size_t limbwrap(size_t p) {
+  size_t n = 1;
+  while (n < p + 2) n *= 2;
+  return p >= LIMBCONV && n <= (B == LIMBBITS ? CONVMOST / 2 : CONVMOST) ? n : 0;
 }
 
 // a / d in place for d >= 1 (below 2^63); returns a mod d.
@@ -492,7 +541,12 @@ limbvect limbrecp(const limbvect& w) {
   else
     y = limbrecp<B>(top);
   limbvect e = limbshif(limbvect{1}, p + h);
-  e = limbmins<B>(e, limbmult<B>(w, y));
+  if (size_t n = limbwrap<B>(p)) {
+    // e < 7 B^p: it is its residue modulo B^n - 1.
+    e = limbdiff<B>(limbfold<B>(e, n), limbcycl<B>(w, y, n), n);
+  } else {
+    e = limbmins<B>(e, limbmult<B>(w, y));
+  }
   // Only e's limbs from h - 2 up can reach the result (the rest adds below 1/B).
   limbvect d = limbhigh(limbmult<B>(y, limbhigh(e, h - 2)), h + 2);
   return limbplus<B>(limbshif(y, p - h), d);
@@ -504,9 +558,14 @@ template <uint64_t B>
 void limbblok(const limbvect& u, const limbvect& v, const limbvect& x, limbvect& q, limbvect& r) {
   size_t p = v.size();
   q = limbhigh(limbmult<B>(limbhigh(u, p - 1), x), p + 1);
-  limbvect qv = limbmult<B>(q, v);
-  MUST(limbcomp(qv, u) <= 0);
-  r = limbmins<B>(u, qv);
+  if (size_t n = limbwrap<B>(p)) {
+    // u - q v < 6 v: it is its residue modulo B^n - 1.
+    r = limbdiff<B>(limbfold<B>(u, n), limbcycl<B>(q, v, n), n);
+  } else {
+    limbvect qv = limbmult<B>(q, v);
+    MUST(limbcomp(qv, u) <= 0);
+    r = limbmins<B>(u, qv);
+  }
   for (int fix = 0; limbcomp(r, v) >= 0; fix++) {
     MUST(fix < 6);
     r = limbmins<B>(r, v);

@@ -83,6 +83,21 @@ TEST(Limb, TransformsCarryTheLargestCoefficients) {
   check(std::integral_constant<uint64_t, LIMBBITS>(), 1 << 16, 50000);
 }
 
+// Cyclic products against the product folded at B^n, B^n - 1 times
+// anything (zero), and the carries that come in again at the bottom.
+TEST(Limb, CyclicProductsAgreeWithFoldedProducts) {
+  std::mt19937_64 g(7);
+  for (size_t n : {size_t(512), size_t(4096)})
+    for (int kind = 0; kind < 3; kind++) {
+      SCOPED_TRACE(testing::Message() << n << " kind " << kind);
+      limbvect a = pick<LIMBDECI>(g, n, kind), b = pick<LIMBDECI>(g, n - 3, (kind + 1) % 3);
+      EXPECT_EQ(limbcycl<LIMBDECI>(a, b, n), limbfold<LIMBDECI>(limbmult<LIMBDECI>(a, b), n));
+      limbvect c = pick<LIMBBITS>(g, n / 2, kind), d = pick<LIMBBITS>(g, n / 2, kind);
+      EXPECT_EQ(limbcycl<LIMBBITS>(c, d, n / 2), limbfold<LIMBBITS>(limbmult<LIMBBITS>(c, d), n / 2));
+    }
+  EXPECT_TRUE(limbcycl<LIMBDECI>(limbvect(1024, uint32_t(LIMBDECI - 1)), pick<LIMBDECI>(g, 700, 0), 1024).empty());
+}
+
 template <uint64_t B>
 void quotients(std::mt19937_64& g, const std::vector<std::pair<size_t, size_t>>& sizes) {
   for (auto [n, m] : sizes)
