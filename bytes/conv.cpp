@@ -143,6 +143,65 @@ __attribute__((target("avx2"))) void convlevbx(uint32_t* a, size_t n, size_t h, 
   }
 }
 
+// The butterflies of the levels h = 4, 2 and 1 on sixteen points at a time:
+// the x and y points of two vectors are gathered into two vectors, the
+// butterflies done as above, and the points put back. The roots of h = 1
+// and of the first point of every level are 1 (w^0).
+__attribute__((target("avx2"))) inline void convfly(__m256i& x, __m256i& y, __m256i w, __m256i p, __m256i pneg,
+                                                    bool back) {
+  if (back) {
+    __m256i t = convmulx(y, w, p, pneg);
+    __m256i s = _mm256_add_epi32(x, t), d = _mm256_sub_epi32(_mm256_add_epi32(x, p), t);
+    x = _mm256_min_epu32(s, _mm256_sub_epi32(s, p));
+    y = _mm256_min_epu32(d, _mm256_sub_epi32(d, p));
+  } else {
+    __m256i s = _mm256_add_epi32(x, y), d = _mm256_sub_epi32(_mm256_add_epi32(x, p), y);
+    x = _mm256_min_epu32(s, _mm256_sub_epi32(s, p));
+    y = convmulx(d, w, p, pneg);
+  }
+}
+
+__attribute__((target("avx2"))) void convlevsx(uint32_t* a, size_t n, size_t h, const convprim& q, bool back) {
+  const __m256i p = _mm256_set1_epi32(int(q.p)), pneg = _mm256_set1_epi32(int(q.pneg));
+  const uint32_t* root = (back ? q.bwd.data() : q.fwd.data()) + h;
+  __m256i w;
+  if (h == 4)
+    w = _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(root)));
+  else if (h == 2)
+    w = _mm256_set_epi32(int(root[1]), int(root[0]), int(root[1]), int(root[0]), int(root[1]), int(root[0]),
+                         int(root[1]), int(root[0]));
+  else
+    w = _mm256_set1_epi32(int(root[0]));
+  for (size_t i = 0; i < n; i += 16) {
+    __m256i u = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + i));
+    __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + i + 8));
+    __m256i x, y;
+    if (h == 4) {
+      x = _mm256_permute2x128_si256(u, v, 0x20);
+      y = _mm256_permute2x128_si256(u, v, 0x31);
+      convfly(x, y, w, p, pneg, back);
+      u = _mm256_permute2x128_si256(x, y, 0x20);
+      v = _mm256_permute2x128_si256(x, y, 0x31);
+    } else if (h == 2) {
+      x = _mm256_unpacklo_epi64(u, v);
+      y = _mm256_unpackhi_epi64(u, v);
+      convfly(x, y, w, p, pneg, back);
+      u = _mm256_unpacklo_epi64(x, y);
+      v = _mm256_unpackhi_epi64(x, y);
+    } else {
+      x = _mm256_castps_si256(
+          _mm256_shuffle_ps(_mm256_castsi256_ps(u), _mm256_castsi256_ps(v), _MM_SHUFFLE(2, 0, 2, 0)));
+      y = _mm256_castps_si256(
+          _mm256_shuffle_ps(_mm256_castsi256_ps(u), _mm256_castsi256_ps(v), _MM_SHUFFLE(3, 1, 3, 1)));
+      convfly(x, y, w, p, pneg, back);
+      u = _mm256_unpacklo_epi32(x, y);
+      v = _mm256_unpackhi_epi32(x, y);
+    }
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(a + i), u);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(a + i + 8), v);
+  }
+}
+
 // x[i] = x[i] * y[i] (Montgomery) for i < n.
 void convdots(uint32_t* x, const uint32_t* y, size_t n, const convprim& q) {
   for (size_t i = 0; i < n; i++) x[i] = convredc(uint64_t(x[i]) * y[i], q.p, q.pneg);
@@ -159,17 +218,43 @@ __attribute__((target("avx2"))) void convdotsx(uint32_t* x, const uint32_t* y, s
   convdots(x + i, y + i, n - i, q);
 }
 
+// x[i] = y[i] * c (Montgomery, so any y[i] below 2^32 comes out reduced) for
+// i < n, and 0 from n to m.
+void convtake(uint32_t* x, const uint32_t* y, size_t n, size_t m, uint32_t c, const convprim& q) {
+  for (size_t i = 0; i < n; i++) x[i] = convredc(uint64_t(y[i]) * c, q.p, q.pneg);
+  std::fill(x + n, x + m, 0);
+}
+
+__attribute__((target("avx2"))) void convtakex(uint32_t* x, const uint32_t* y, size_t n, size_t m, uint32_t c,
+                                               const convprim& q) {
+  const __m256i p = _mm256_set1_epi32(int(q.p)), pneg = _mm256_set1_epi32(int(q.pneg));
+  const __m256i k = _mm256_set1_epi32(int(c));
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    __m256i u = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(y + i));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(x + i), convmulx(u, k, p, pneg));
+  }
+  convtake(x + i, y + i, n - i, m - i, c, q);
+}
+
 const bool convwide = __builtin_cpu_supports("avx2");
 
 void convlevl(uint32_t* a, size_t n, size_t h, const convprim& q, bool back) {
   if (convwide && h >= 8)
     back ? convlevbx(a, n, h, q) : convlevfx(a, n, h, q);
+  else if (convwide && n >= 16)
+    convlevsx(a, n, h, q, back);
   else
     back ? convlevb(a, n, h, q) : convlevf(a, n, h, q);
 }
 
 void convdot(uint32_t* x, const uint32_t* y, size_t n, const convprim& q) {
   convwide ? convdotsx(x, y, n, q) : convdots(x, y, n, q);
+}
+
+void convload(std::vector<uint32_t>& x, const uint32_t* y, size_t n, size_t m, uint32_t c, const convprim& q) {
+  x.resize(m);
+  convwide ? convtakex(x.data(), y, n, m, c, q) : convtake(x.data(), y, n, m, c, q);
 }
 
 // The levels whose butterflies span more than CONVBLOK points pass over the
@@ -192,25 +277,28 @@ void convbwd(uint32_t* a, size_t n, const convprim& q) {
 }
 
 // r[0 .. n) = the cyclic convolution of a and b modulo q.p, in plain form.
+// The scaling by 1/n of the inverse transform is taken in as a is read, and
+// b is read in Montgomery form, which the pointwise products take out again;
+// a square reads a plainly and is scaled at the end.
 void convrems(const uint32_t* a, size_t na, const uint32_t* b, size_t nb, size_t n, convprim& q,
               std::vector<uint32_t>& r, std::vector<uint32_t>& t) {
   const uint32_t p = q.p;
-  r.assign(n, 0);
-  for (size_t i = 0; i < na; i++) r[i] = a[i] % p;
-  convfwd(r.data(), n, q);
+  const uint32_t one = convmont(1, p), twice = convmont(one, p), inv = convmont(convpowr(n % p, p - 2, p), p);
   if (a == b && na == nb) {
+    convload(r, a, na, n, one, q);
+    convfwd(r.data(), n, q);
     convdot(r.data(), r.data(), n, q);
+    convbwd(r.data(), n, q);
+    t.assign(n, convmont(inv, p));  // 2^32 / n, undoing the square's 2^-32
+    convdot(r.data(), t.data(), n, q);
   } else {
-    t.assign(n, 0);
-    for (size_t i = 0; i < nb; i++) t[i] = b[i] % p;
+    convload(r, a, na, n, inv, q);
+    convload(t, b, nb, n, twice, q);
+    convfwd(r.data(), n, q);
     convfwd(t.data(), n, q);
     convdot(r.data(), t.data(), n, q);
+    convbwd(r.data(), n, q);
   }
-  convbwd(r.data(), n, q);
-  // times 2^32 / n, as a Montgomery product with (2^32 / n) * 2^32
-  uint32_t s = convmont(uint64_t(convpowr(n % p, p - 2, p)) * (uint64_t(1) << 32) % p, p);
-  t.assign(n, s);
-  convdot(r.data(), t.data(), n, q);
 }
 
 // Each coefficient is x = x12 + p1 p2 x3 with x12 < p1 p2 and x3 < p3

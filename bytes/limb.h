@@ -25,10 +25,10 @@ constexpr uint64_t LIMBDECI = 1000000000;
 
 // Below this many limbs in the shorter operand a product is schoolbook: the
 // transforms cost more than the n^2 limb products up to about there.
-constexpr size_t LIMBCONV = 300;
+constexpr size_t LIMBCONV = 100;
 // Divisors and quotients of fewer limbs are divided digit by digit (Knuth):
 // the work is the product of their lengths, already linear in the longer.
-constexpr size_t LIMBNEWT = 900;
+constexpr size_t LIMBNEWT = 400;
 // Reciprocals of this many limbs or fewer are one schoolbook division.
 constexpr size_t LIMBRECP = 48;
 // Changes of base work on pieces of this many limbs by Horner's rule.
