@@ -7,7 +7,7 @@
 
 #include "terms/hand.h"
 #include "values/crcl.h"
-#include "values/list.h"
+#include "terms/list.h"
 #include "values/rope.h"
 
 namespace {

@@ -1,7 +1,14 @@
-// Text arguments of C calls: a post gives its bytes, a zits its bracket text
-// with the outer brackets (flattened into one leaf first), an integer the C
-// string at that address. The text ends at the first NUL byte.
+// Texts of values. Text arguments of C calls: a post gives its bytes, a zits
+// its bracket text with the outer brackets (flattened into one leaf first), an
+// integer the C string at that address; the text ends at the first NUL byte.
+// The text views: the bytes that a post, an integer (as the address of a
+// NUL-terminated text) or a zits value of characters stands for. And two small
+// texts of the byte views: the swap of NUL bytes and newlines, and the decimal
+// text of a 32-bit integer.
 #pragma once
+
+#include <cstdint>
+#include <string>
 
 #include "terms/hand.h"
 
@@ -18,3 +25,9 @@ struct textcptr {
 
 // Callers test textlike first: any other value fails the assertion "m=='a'".
 textcptr textcstr(hand p);
+
+bool textgood(hand p);         // the value has a text that textunes gives
+std::string textunes(hand p);  // requires textgood(p)
+
+std::string textswap(std::string s);  // linenuls of s
+std::string textintd(int32_t i);      // "%d" of i

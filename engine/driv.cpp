@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/boot.h"
-#include "engine/note.h"
+#include "reader/note.h"
 #include "host/must.h"
 #include "reader/cuss.h"
 #include "bytes/cstr.h"
@@ -41,8 +41,8 @@ int drivmain(int argu, char** argv, progmach mach) {
 
   progrset();
   note e = progload(0, prog);
-  if (e.type == "Empty") e = progexec(argv, mach);
-  if (e.type != "Empty") {
+  if (noteokay(e)) e = progexec(argv, mach);
+  if (!noteokay(e)) {
     write("\x1b[m" + cussshow(notetext(e)));
     return fail(velkfail);
   }

@@ -1,11 +1,13 @@
-// The program's way through the process-wide tables: reset, load, and the
-// clipping of display texts for error records.
+// The program's way through the process-wide tables, one file a job:
+// progload.cpp reset and load (and the clipping of display texts for error
+// records), progchek.cpp the checker, proglays.cpp the record layouts,
+// progexec.cpp the run.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-#include "engine/note.h"
+#include "reader/note.h"
 #include "terms/hand.h"
 
 // Empties the definitions, the flags and the registry, refills the registry
@@ -21,6 +23,10 @@ note progload(int64_t offset, std::string text);
 // A display text of at most 56 bytes as it is; a longer one as its first 53
 // bytes and "...".
 std::string progclip(std::string text);
+
+// The record layouts of this platform as the memory builtins see them, the
+// text of the definition "_": "[" + one entry per type + "]".
+std::string proglays();
 
 // The checker: "Empty" when the loaded definitions may run, else the first error.
 note progchek();

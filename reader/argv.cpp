@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "values/text.h"
+#include "bytes/line.h"
 
 char** argvnone() { return static_cast<char**>(std::calloc(1, sizeof(char*))); }
 
@@ -18,7 +18,7 @@ char** argvline(const std::string& s) {
   for (size_t e = 0; e <= k; ++e) {
     size_t to = s.find('\n', from);
     if (to == std::string::npos) to = s.size();
-    a[e] = strdup(textswap(s.substr(from, to - from)).c_str());
+    a[e] = strdup(linenuls(s.substr(from, to - from)).c_str());
     from = to + 1;
   }
   return a;

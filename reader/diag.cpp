@@ -2,7 +2,6 @@
 
 #include "reader/site.h"
 
-bool diagmake(const std::string& kind, int64_t position, const std::string& message, std::string& out) {
-  out = kind + "[" + sitetext(position) + "]" + message;
-  return false;
+note diagmake(const std::string& kind, int64_t position, const std::string& words) {
+  return notemake("", kind, kind + "[" + sitetext(position) + "]" + words, position);
 }

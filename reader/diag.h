@@ -1,9 +1,12 @@
-// The reader's error texts: kind, the position in square brackets, message.
+// The reader's error records: the message is the kind, the position in square
+// brackets, then the words.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-// Sets out to kind + "[" + sitetext(position) + "]" + message; answers false,
-// so that a failing check can return its result directly.
-bool diagmake(const std::string& kind, int64_t position, const std::string& message, std::string& out);
+#include "reader/note.h"
+
+// The record of type kind at position, its message kind + "[" +
+// sitetext(position) + "]" + words.
+note diagmake(const std::string& kind, int64_t position, const std::string& words);

@@ -135,7 +135,7 @@ std::string parstidy(std::string_view text) {
 // ---------------------------------------------------------------------------
 // Bracket and comma check
 
-bool parschek(std::string_view text, int64_t offset, std::string& message, int64_t& position) {
+note parschek(std::string_view text, int64_t offset) {
   int64_t n = int64_t(text.size());
   std::vector<int64_t> stack;
   for (int64_t i = 0; i < n; ++i) {
@@ -147,22 +147,18 @@ bool parschek(std::string_view text, int64_t offset, std::string& message, int64
       stack.push_back(i);
     } else if (fallsane(c)) {
       if (stack.empty()) {
-        position = offset + i;
-        return diagmake("Match", position, "Left dangling " + nchrname(c) + ".", message);
+        return diagmake("Match", offset + i, "Left dangling " + nchrname(c) + ".");
       }
       int64_t top = stack.back();
       if (!nchrmate(text[top], c)) {
-        position = offset + top;
-        return diagmake("Match", position, "Doesn't fit '" + std::string(1, c) + "' at [" + sitetext(offset + i) + "].",
-                        message);
+        return diagmake("Match", offset + top, "Doesn't fit '" + std::string(1, c) + "' at [" + sitetext(offset + i) + "].");
       }
       stack.pop_back();
     }
   }
   if (!stack.empty()) {
     int64_t top = stack.back();
-    position = offset + top;
-    return diagmake("Match", position, "Right dangling " + nchrname(text[top]) + ".", message);
+    return diagmake("Match", offset + top, "Right dangling " + nchrname(text[top]) + ".");
   }
 
   // Commas: each parenthesis group records the leftmost comma directly in it.
@@ -181,21 +177,16 @@ bool parschek(std::string_view text, int64_t offset, std::string& message, int64
     } else if (c == '(') {
       bool comma = text[stack.back()] == ',';
       if (comma && (j == 0 || charspac(text[j - 1]))) {
-        position = offset + stack.back();
-        return diagmake("Comma", position, "Comma encountered in parenthesization which is not a call list.", message);
+        return diagmake("Comma", offset + stack.back(), "Comma encountered in parenthesization which is not a call list.");
       }
       if (comma) stack.pop_back();
       stack.pop_back();
     }
   }
-  return true;
+  return note();
 }
 
-bool parstest(std::string_view text) {
-  std::string message;
-  int64_t position = 0;
-  return parschek(text, 0, message, position);
-}
+bool parstest(std::string_view text) { return noteokay(parschek(text, 0)); }
 
 // ---------------------------------------------------------------------------
 // Top-level cuts

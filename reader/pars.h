@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "reader/bust.h"
+#include "reader/note.h"
 #include "reader/span.h"
 #include "terms/hand.h"
 
@@ -29,11 +30,11 @@ std::string parstidy(std::string_view text);
 // The text without the blanks and newlines at its start and end.
 std::string parstrim(std::string_view text);
 
-// Bracket and comma check. True when the text passes; else message holds the
-// error text (kind, "[", the position's five digits, "]", words) and
-// position the error position, offset + index.
-bool parschek(std::string_view text, int64_t offset, std::string& message, int64_t& position);
-bool parstest(std::string_view text);
+// Bracket and comma check: a note without error when the text passes; else
+// the first error, of type "Match" or "Comma", at its position offset + index,
+// its message the kind, "[", the position's five digits, "]" and the words.
+note parschek(std::string_view text, int64_t offset);
+bool parstest(std::string_view text);  // the check passes at offset 0
 
 // Top-level cuts: the positions of the bytes of a NUL-terminated set that
 // lie outside every bracket group; and the first one at or after start

@@ -6,7 +6,6 @@
 #include <cstring>
 #include <ctime>
 
-#include "bytes/cite.h"
 #include "bytes/cstr.h"
 #include "bytes/rand.h"
 #include "host/must.h"
@@ -78,13 +77,6 @@ void bothwipe(char* buffer, int64_t s) {
 }
 
 void bothlogs(const std::string& text) { fileappd("/tmp/quob.log", text); }
-
-bool bothkind(unsigned char c) {
-  if (c == 0) return false;
-  if (c < 0x20 || c >= 0x7F) return true;
-  if (c >= 'A' && c <= 'Z') return true;
-  return citelist(static_cast<char>(c));
-}
 
 void bothshow(const std::string& a) { std::fwrite(a.data(), 1, a.size(), stdout); }
 

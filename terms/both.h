@@ -33,10 +33,6 @@ void bothlogs(const std::string& text);
 // for signal i.
 hand** bothsigs();
 
-// A byte that stands alone as a one-character token of a printed term, so
-// that the printers need nothing between it and its neighbour.
-bool bothkind(unsigned char c);
-
 // How a handler term runs: applied to the signal number as a natural and
 // reduced, the result dropped. The reduction machine lies above this folder,
 // so the engine installs the runner at start-up; until then, and after

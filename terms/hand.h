@@ -62,18 +62,3 @@ class hand {
 // The same one-argument step under the names its two users know it by.
 hand handcala(const hand& g, const hand& a);
 hand handcalb(const hand& g, const hand& a);
-
-// Every NUL byte becomes a newline and every newline a NUL.
-std::string linenuls(std::string s);
-
-// A byte string with a 32-bit integer.
-struct pair {
-  std::string s;
-  int32_t i;
-};
-
-pair pairmake(std::string s, int32_t i);
-bool pairsame(const pair& a, const pair& b);
-bool pairless(const pair& a, const pair& b);
-bool pairmore(const pair& a, const pair& b);
-bool pairnega(pair a);

@@ -1,6 +1,8 @@
 // Terms: constructors, the analysis cached in each node's header (arity,
 // redex flag, free-letter mask, string mark) with the predicates built on it,
-// substitution, the checker's rewrites and the printers.
+// substitution, the checker's rewrites and the printers. One file a job:
+// selfscan.cpp the analysis, selfsubs.cpp constructors and substitution,
+// selfchek.cpp the checker rewrites, selfprnt.cpp the printers.
 #pragma once
 
 #include <cstdint>
@@ -50,6 +52,9 @@ hand selfrepl(hand p, hand a, const std::string& name);
 hand selfbadk(hand p);
 
 // Printers: source text, display text of a result, hexadecimal leaves.
+// A byte for which selflone holds stands alone as a one-character token, so
+// the printers put nothing between it and its neighbour.
+bool selflone(unsigned char c);
 std::string selftext(hand p);
 std::string selfshow(hand p);
 std::string selfhexa(hand p);

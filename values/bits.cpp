@@ -2,6 +2,7 @@
 
 #include "host/must.h"
 #include "terms/self.h"
+#include "values/dgts.h"
 #include "bytes/strn.h"
 
 bool bitssane(const std::string& u) { return !u.empty() && u.back() != 0; }
@@ -56,3 +57,9 @@ std::string bitstext(const std::string& b) {
   for (int64_t i = 0; i < n; i++) s += strngetb(i, b) ? '1' : '0';
   return s;
 }
+
+std::string bitsdeci(const std::string& n) { return dgtsdeco(n); }
+
+std::string bitsdecb(const std::string& n) { return dgtsdeco(n); }
+
+std::string bitsdecc(const std::string& n) { return dgtsdeco(n); }

@@ -18,3 +18,9 @@ std::string bitsjoin(const std::string& b, const std::string& c);
 std::string bitsflip(const std::string& b);
 hand bitslist(const std::string& b);
 std::string bitstext(const std::string& b);
+
+// The number literal whose code is the bit array n; "" when n is zero. The
+// three are one operation (dgtsdeco of values/dgts.h).
+std::string bitsdeci(const std::string& n);
+std::string bitsdecb(const std::string& n);
+std::string bitsdecc(const std::string& n);

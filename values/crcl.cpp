@@ -5,6 +5,7 @@
 #include "host/must.h"
 #include "bytes/base.h"
 #include "bytes/face.h"
+#include "values/bits.h"
 #include "values/dgts.h"
 #include "bytes/numb.h"
 #include "bytes/strn.h"

@@ -62,7 +62,7 @@ std::string decibits(const std::string& t) {
   return n;
 }
 
-std::string bitsdeci(const std::string& n) {
+std::string dgtsdeco(const std::string& n) {
   int64_t size = int64_t(n.size()) * 8, k = 0;
   while (k < size && dgtsgetb(n, k)) k++;
   int64_t top = size - 1;
@@ -75,12 +75,6 @@ std::string bitsdeci(const std::string& n) {
   }
   return std::string(size_t(k), '0') + dgtstens(p);
 }
-
-std::string bitsdecb(const std::string& n) { return bitsdeci(n); }
-
-std::string dgtsdeco(const std::string& n) { return bitsdeci(n); }
-
-std::string bitsdecc(const std::string& n) { return dgtsdeco(n); }
 
 std::string dgtscode(const std::string& u) {
   if (!u.empty() && u[0] == 'K') return std::string(1, '\x01');

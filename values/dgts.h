@@ -22,11 +22,9 @@ bool dgtsseen(const char* t, size_t n);  // the same test on n bytes at t
 // is not a literal (empty, or holding a byte other than a digit) has no code:
 // the answer is the empty string, which is no bit sequence.
 std::string decibits(const std::string& t);
-// The literal whose code is the bit array n; "" when n is zero.
-std::string bitsdeci(const std::string& n);
-std::string bitsdecb(const std::string& n);  // the same operation
-std::string dgtsdeco(const std::string& n);  // the same operation
-std::string bitsdecc(const std::string& n);  // hands its argument to dgtsdeco
+// The literal whose code is the bit array n; "" when n is zero (bitsdeci in
+// values/bits.h is the same operation).
+std::string dgtsdeco(const std::string& n);
 // The code of a leaf's text: the empty sequence for a text beginning with 'K'.
 std::string dgtscode(const std::string& u);
 

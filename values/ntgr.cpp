@@ -7,6 +7,7 @@
 #include "terms/adgt.h"
 #include "terms/self.h"
 #include "values/dcml.h"
+#include "values/bits.h"
 #include "values/dgts.h"
 #include "bytes/limb.h"
 #include "values/ntrl.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "builtins/prim.h"
-#include "engine/note.h"
+#include "reader/note.h"
 #include "engine/prog.h"
 #include "terms/both.h"
 #include "terms/self.h"
@@ -235,6 +235,17 @@ TEST(Run, OlderStepRunsUnderscoreWithoutAnArgument) {
       EXPECT_EQ(progshow(progrslt()), r.result) << r.text;
     }
   }
+}
+
+TEST(Prog, ClipKeepsFiftySixBytes) {
+  const std::string long57(57, 'q');
+  std::string thousand;
+  for (int i = 0; i < 1000; ++i) thousand += char('a' + i % 26);
+  EXPECT_EQ(progclip(""), "");
+  EXPECT_EQ(progclip(std::string(56, 'q')), std::string(56, 'q'));
+  EXPECT_EQ(progclip(long57), std::string(53, 'q') + "...");
+  EXPECT_EQ(progclip(thousand), progclip(thousand.substr(0, 57)));
+  EXPECT_EQ(progclip(thousand).size(), 56u);
 }
 
 }  // namespace

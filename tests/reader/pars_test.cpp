@@ -117,12 +117,13 @@ TEST(Pars, CheckBracketsAndCommas) {
       {"(", (int64_t(1) << 30) + 7, "Match[!!!!!]Right dangling parenthesis.", (int64_t(1) << 30) + 7},
   };
   for (const chekcase& c : cases) {
-    std::string message = "untouched";
-    int64_t position = -5;
-    bool ok = parschek(c.text, c.offset, message, position);
-    EXPECT_EQ(ok, c.message.empty()) << c.text;
-    EXPECT_EQ(message, c.message.empty() ? "untouched" : c.message) << c.text;
-    EXPECT_EQ(position, c.message.empty() ? -5 : c.position) << c.text;
+    note e = parschek(c.text, c.offset);
+    const bool ok = c.message.empty();
+    EXPECT_EQ(noteokay(e), ok) << c.text;
+    EXPECT_EQ(e.type, ok ? "Empty" : c.message.substr(0, 5)) << c.text;
+    EXPECT_EQ(e.mess, c.message) << c.text;
+    EXPECT_EQ(e.posn, ok ? -1 : c.position) << c.text;
+    EXPECT_EQ(e.name, "") << c.text;
     EXPECT_EQ(parstest(c.text), ok) << c.text;
   }
 }

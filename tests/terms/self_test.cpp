@@ -317,8 +317,8 @@ TEST(SelfText, JoinsByWhatTextsBeginAndEndWith) {
 }
 
 TEST(SelfText, TokenBytes) {
-  for (int c : std::initializer_list<int>{'K', '+', '\\', '`', '{', '?', '\n', 0x01, 0x1F, 0x7F, 0xFF}) EXPECT_TRUE(bothkind(c)) << c;
-  for (int c : std::initializer_list<int>{0, 'k', '0', '_', '[', ']', ')', '(', ' '}) EXPECT_FALSE(bothkind(c)) << c;
+  for (int c : std::initializer_list<int>{'K', '+', '\\', '`', '{', '?', '\n', 0x01, 0x1F, 0x7F, 0xFF}) EXPECT_TRUE(selflone(c)) << c;
+  for (int c : std::initializer_list<int>{0, 'k', '0', '_', '[', ']', ')', '(', ' '}) EXPECT_FALSE(selflone(c)) << c;
 }
 
 TEST(SelfText, ShowHidesWhatHasNoDisplay) {

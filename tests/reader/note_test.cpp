@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "engine/note.h"
-#include "engine/prog.h"
+#include "reader/note.h"
 
 namespace {
 
@@ -14,6 +13,20 @@ TEST(Note, DefaultMeansNoError) {
   EXPECT_EQ(e.type, "Empty");
   EXPECT_EQ(e.mess, "");
   EXPECT_EQ(notetext(e), "No errors.\n");
+}
+
+// The one constructor and the one predicate: every made record is an error
+// whatever its parts, and only the type "Empty" is none.
+TEST(Note, MadeRecordsAndTheirTest) {
+  note e = notemake("f", "Arity", "Arity of function f may not exceed ten.");
+  EXPECT_EQ(e.name, "f");
+  EXPECT_EQ(e.posn, -1);
+  EXPECT_EQ(e.type, "Arity");
+  EXPECT_EQ(e.mess, "Arity of function f may not exceed ten.");
+  EXPECT_FALSE(noteokay(e));
+  EXPECT_EQ(notemake("", "Built", "", 12).posn, 12);
+  EXPECT_TRUE(noteokay(note()));
+  EXPECT_TRUE(noteokay(notemake("", "Empty", "")));
 }
 
 TEST(Note, ReportText) {
@@ -32,17 +45,6 @@ TEST(Note, ReportText) {
        std::string("Error.\n Type: Alive\n Name: a\0\xa0\n\x1b\n\\/\n", 36)},
   };
   for (const row& r : rows) EXPECT_EQ(notetext(r.e), r.text) << r.e.type;
-}
-
-TEST(Note, ClipKeepsFiftySixBytes) {
-  const std::string long57(57, 'q');
-  std::string thousand;
-  for (int i = 0; i < 1000; ++i) thousand += char('a' + i % 26);
-  EXPECT_EQ(progclip(""), "");
-  EXPECT_EQ(progclip(std::string(56, 'q')), std::string(56, 'q'));
-  EXPECT_EQ(progclip(long57), std::string(53, 'q') + "...");
-  EXPECT_EQ(progclip(thousand), progclip(thousand.substr(0, 57)));
-  EXPECT_EQ(progclip(thousand).size(), 56u);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include "terms/care.h"
 #include "terms/hand.h"
-#include "values/list.h"
+#include "terms/list.h"
 
 namespace {
 

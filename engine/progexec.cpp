@@ -1,0 +1,70 @@
+#include "engine/prog.h"
+
+#include <cstdint>
+#include <string>
+
+#include "engine/eval.h"
+#include "host/must.h"
+#include "terms/both.h"
+#include "terms/self.h"
+#include "values/ntgr.h"
+
+namespace {
+
+// A cycle marker as the final expression, or nothing.
+bool progcycl(const hand& r, note& out) {
+  if (!r.u() || r.t() != ')') return false;
+  std::string name = r.nodetext().substr(1);
+  out = notemake(name, "Cycle", "Cycle detected on function [" + name + "].");
+  return true;
+}
+
+}  // namespace
+
+hand progruns(hand e, progmach mach) {
+  // The compiled machine does not exist yet: every run, whatever the choice,
+  // is the reference machine's.
+  (void)mach;
+  return evalnorm(e);
+}
+
+note progexec(char** argv, progmach mach) {
+  note checked = progchek();
+  if (!noteokay(checked)) return checked;
+  oathmap& oath = bothdefs();
+  auto iter = oath.find("");
+  MUST(iter != oath.end(), "iter!=oath.end()");
+  hand r = progruns(iter->second(ntgrmake(int64_t(reinterpret_cast<intptr_t>(argv)))), mach);
+  note out;
+  if (progcycl(r, out)) return out;
+  if (ntgrsane(r)) {
+    oath.find("")->second = r;
+    return note();
+  }
+  std::string lips = selfshow(r);
+  return notemake(progclip(lips), "Range", "The program must return an integer. Instead we encountered:\n" + lips);
+}
+
+hand progrslt() {
+  oathmap& oath = bothdefs();
+  auto iter = oath.find("");
+  MUST(iter != oath.end(), "iter!=oath.end()");
+  return iter->second;
+}
+
+note progolde() {
+  oathmap& oath = bothdefs();
+  auto made = oath.find("_");
+  if (made != oath.end()) {
+    hand main = made->second;
+    oath.erase("");
+    oath.emplace("", main);
+  }
+  note checked = progchek();
+  if (!noteokay(checked)) return checked;
+  hand r = evalnorm(progrslt());
+  note out;
+  if (progcycl(r, out)) return out;
+  oath.find("")->second = r;
+  return note();
+}
