@@ -23,9 +23,13 @@ struct convprim {
   uint32_t pneg;                // -p^-1 mod 2^32
   std::vector<uint32_t> fwd;    // fwd[h + j] = w^j, w a primitive 2h-th root, h a power of two
   std::vector<uint32_t> bwd;    // the same for w^-1
+  uint32_t one, twice;          // 1 and 2^32 in Montgomery form
+  uint32_t half[26];            // 2^-k in Montgomery form, for transforms of 2^k points
 };
 
-convprim convprims[3] = {{2013265921u, 31, 0, {}, {}}, {469762049u, 3, 0, {}, {}}, {167772161u, 3, 0, {}, {}}};
+convprim convprims[3] = {{2013265921u, 31, 0, {}, {}, 0, 0, {}},
+                         {469762049u, 3, 0, {}, {}, 0, 0, {}},
+                         {167772161u, 3, 0, {}, {}, 0, 0, {}}};
 
 inline uint32_t convredc(uint64_t t, uint32_t p, uint32_t pneg) {
   uint32_t m = uint32_t(t) * pneg;
@@ -48,10 +52,13 @@ void convroot(convprim& q, size_t n) {
     uint32_t x = 1;  // Newton's iteration for p^-1 mod 2^32
     for (int i = 0; i < 5; i++) x *= 2 - q.p * x;
     q.pneg = 0 - x;
-    q.fwd.assign(2, 0);
-    q.bwd.assign(2, 0);
+    q.fwd.assign(1, 0);  // index 0 is no root; level h takes h to 2h - 1
+    q.bwd.assign(1, 0);
+    q.one = convmont(1, q.p);
+    q.twice = convmont(q.one, q.p);
+    for (uint64_t k = 0, h = 1; k < 26; k++, h = h * ((q.p + 1) / 2) % q.p) q.half[k] = convmont(h, q.p);
   }
-  for (size_t h = q.fwd.size() / 2; 2 * h <= n; h *= 2) {
+  for (size_t h = q.fwd.size(); 2 * h <= n; h *= 2) {
     uint32_t w = convpowr(q.g, (q.p - 1) / (2 * h), q.p), v = convpowr(w, q.p - 2, q.p);
     q.fwd.resize(2 * h);
     q.bwd.resize(2 * h);
@@ -63,35 +70,27 @@ void convroot(convprim& q, size_t n) {
   }
 }
 
-// One level of butterflies of half-width h over a[0 .. n), for the forward
-// and the inverse transform; the vector forms need h >= 8.
-void convlevf(uint32_t* a, size_t n, size_t h, const convprim& q) {
-  const uint32_t p = q.p, pneg = q.pneg;
-  const uint32_t* w = q.fwd.data() + h;
-  for (size_t i = 0; i < n; i += 2 * h) {
-    uint32_t* x = a + i;
-    uint32_t* y = a + i + h;
-    for (size_t j = 0; j < h; j++) {
-      uint32_t s = x[j] + y[j], d = x[j] + p - y[j];
-      x[j] = s >= p ? s - p : s;
-      y[j] = convredc(uint64_t(d) * w[j], p, pneg);
-    }
+// One butterfly of the forward transform (x + y, (x - y) w) or of the
+// inverse one (x + y w, x - y w), on residues below p.
+template <bool back>
+inline void convfly(uint32_t& x, uint32_t& y, uint32_t w, uint32_t p, uint32_t pneg) {
+  if (back) {
+    uint32_t t = convredc(uint64_t(y) * w, p, pneg), s = x + t, d = x + p - t;
+    x = s >= p ? s - p : s;
+    y = d >= p ? d - p : d;
+  } else {
+    uint32_t s = x + y, d = x + p - y;
+    x = s >= p ? s - p : s;
+    y = convredc(uint64_t(d) * w, p, pneg);
   }
 }
 
-void convlevb(uint32_t* a, size_t n, size_t h, const convprim& q) {
-  const uint32_t p = q.p, pneg = q.pneg;
-  const uint32_t* w = q.bwd.data() + h;
-  for (size_t i = 0; i < n; i += 2 * h) {
-    uint32_t* x = a + i;
-    uint32_t* y = a + i + h;
-    for (size_t j = 0; j < h; j++) {
-      uint32_t t = convredc(uint64_t(y[j]) * w[j], p, pneg);
-      uint32_t s = x[j] + t, d = x[j] + p - t;
-      x[j] = s >= p ? s - p : s;
-      y[j] = d >= p ? d - p : d;
-    }
-  }
+// One level of butterflies of half-width h over a[0 .. n).
+template <bool back>
+void convlevs(uint32_t* a, size_t n, size_t h, const convprim& q) {
+  const uint32_t* w = (back ? q.bwd.data() : q.fwd.data()) + h;
+  for (size_t i = 0; i < n; i += 2 * h)
+    for (size_t j = 0; j < h; j++) convfly<back>(a[i + j], a[i + j + h], w[j], q.p, q.pneg);
 }
 
 // a * b mod p for eight residues, a * b below 2^63; in Montgomery form as
@@ -106,49 +105,9 @@ __attribute__((target("avx2"))) inline __m256i convmulx(__m256i a, __m256i b, __
   return _mm256_min_epu32(r, _mm256_sub_epi32(r, p));
 }
 
-__attribute__((target("avx2"))) void convlevfx(uint32_t* a, size_t n, size_t h, const convprim& q) {
-  const __m256i p = _mm256_set1_epi32(int(q.p)), pneg = _mm256_set1_epi32(int(q.pneg));
-  const uint32_t* w = q.fwd.data() + h;
-  for (size_t i = 0; i < n; i += 2 * h) {
-    uint32_t* x = a + i;
-    uint32_t* y = a + i + h;
-    for (size_t j = 0; j < h; j += 8) {
-      __m256i u = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(x + j));
-      __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(y + j));
-      __m256i s = _mm256_add_epi32(u, v);
-      s = _mm256_min_epu32(s, _mm256_sub_epi32(s, p));
-      __m256i d = _mm256_sub_epi32(_mm256_add_epi32(u, p), v);
-      d = convmulx(d, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(w + j)), p, pneg);
-      _mm256_storeu_si256(reinterpret_cast<__m256i*>(x + j), s);
-      _mm256_storeu_si256(reinterpret_cast<__m256i*>(y + j), d);
-    }
-  }
-}
-
-__attribute__((target("avx2"))) void convlevbx(uint32_t* a, size_t n, size_t h, const convprim& q) {
-  const __m256i p = _mm256_set1_epi32(int(q.p)), pneg = _mm256_set1_epi32(int(q.pneg));
-  const uint32_t* w = q.bwd.data() + h;
-  for (size_t i = 0; i < n; i += 2 * h) {
-    uint32_t* x = a + i;
-    uint32_t* y = a + i + h;
-    for (size_t j = 0; j < h; j += 8) {
-      __m256i u = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(x + j));
-      __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(y + j));
-      __m256i t = convmulx(v, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(w + j)), p, pneg);
-      __m256i s = _mm256_add_epi32(u, t);
-      __m256i d = _mm256_sub_epi32(_mm256_add_epi32(u, p), t);
-      _mm256_storeu_si256(reinterpret_cast<__m256i*>(x + j), _mm256_min_epu32(s, _mm256_sub_epi32(s, p)));
-      _mm256_storeu_si256(reinterpret_cast<__m256i*>(y + j), _mm256_min_epu32(d, _mm256_sub_epi32(d, p)));
-    }
-  }
-}
-
-// The butterflies of the levels h = 4, 2 and 1 on sixteen points at a time:
-// the x and y points of two vectors are gathered into two vectors, the
-// butterflies done as above, and the points put back. The roots of h = 1
-// and of the first point of every level are 1 (w^0).
-__attribute__((target("avx2"))) inline void convfly(__m256i& x, __m256i& y, __m256i w, __m256i p, __m256i pneg,
-                                                    bool back) {
+// convfly on eight butterflies at once.
+template <bool back>
+__attribute__((target("avx2"))) inline void convflyx(__m256i& x, __m256i& y, __m256i w, __m256i p, __m256i pneg) {
   if (back) {
     __m256i t = convmulx(y, w, p, pneg);
     __m256i s = _mm256_add_epi32(x, t), d = _mm256_sub_epi32(_mm256_add_epi32(x, p), t);
@@ -161,7 +120,27 @@ __attribute__((target("avx2"))) inline void convfly(__m256i& x, __m256i& y, __m2
   }
 }
 
-__attribute__((target("avx2"))) void convlevsx(uint32_t* a, size_t n, size_t h, const convprim& q, bool back) {
+// A level of half-width h >= 8, eight butterflies at a time.
+template <bool back>
+__attribute__((target("avx2"))) void convlevx(uint32_t* a, size_t n, size_t h, const convprim& q) {
+  const __m256i p = _mm256_set1_epi32(int(q.p)), pneg = _mm256_set1_epi32(int(q.pneg));
+  const uint32_t* w = (back ? q.bwd.data() : q.fwd.data()) + h;
+  for (size_t i = 0; i < n; i += 2 * h)
+    for (size_t j = 0; j < h; j += 8) {
+      __m256i* px = reinterpret_cast<__m256i*>(a + i + j);
+      __m256i* py = reinterpret_cast<__m256i*>(a + i + j + h);
+      __m256i x = _mm256_loadu_si256(px), y = _mm256_loadu_si256(py);
+      convflyx<back>(x, y, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(w + j)), p, pneg);
+      _mm256_storeu_si256(px, x);
+      _mm256_storeu_si256(py, y);
+    }
+}
+
+// The levels h = 4, 2 and 1 on sixteen points at a time: the x and y points
+// of two vectors are gathered into two vectors, the butterflies done as
+// above, and the points put back.
+template <bool back>
+__attribute__((target("avx2"))) void convlevsx(uint32_t* a, size_t n, size_t h, const convprim& q) {
   const __m256i p = _mm256_set1_epi32(int(q.p)), pneg = _mm256_set1_epi32(int(q.pneg));
   const uint32_t* root = (back ? q.bwd.data() : q.fwd.data()) + h;
   __m256i w;
@@ -179,13 +158,13 @@ __attribute__((target("avx2"))) void convlevsx(uint32_t* a, size_t n, size_t h, 
     if (h == 4) {
       x = _mm256_permute2x128_si256(u, v, 0x20);
       y = _mm256_permute2x128_si256(u, v, 0x31);
-      convfly(x, y, w, p, pneg, back);
+      convflyx<back>(x, y, w, p, pneg);
       u = _mm256_permute2x128_si256(x, y, 0x20);
       v = _mm256_permute2x128_si256(x, y, 0x31);
     } else if (h == 2) {
       x = _mm256_unpacklo_epi64(u, v);
       y = _mm256_unpackhi_epi64(u, v);
-      convfly(x, y, w, p, pneg, back);
+      convflyx<back>(x, y, w, p, pneg);
       u = _mm256_unpacklo_epi64(x, y);
       v = _mm256_unpackhi_epi64(x, y);
     } else {
@@ -193,7 +172,7 @@ __attribute__((target("avx2"))) void convlevsx(uint32_t* a, size_t n, size_t h, 
           _mm256_shuffle_ps(_mm256_castsi256_ps(u), _mm256_castsi256_ps(v), _MM_SHUFFLE(2, 0, 2, 0)));
       y = _mm256_castps_si256(
           _mm256_shuffle_ps(_mm256_castsi256_ps(u), _mm256_castsi256_ps(v), _MM_SHUFFLE(3, 1, 3, 1)));
-      convfly(x, y, w, p, pneg, back);
+      convflyx<back>(x, y, w, p, pneg);
       u = _mm256_unpacklo_epi32(x, y);
       v = _mm256_unpackhi_epi32(x, y);
     }
@@ -237,15 +216,16 @@ __attribute__((target("avx2"))) void convtakex(uint32_t* x, const uint32_t* y, s
   convtake(x + i, y + i, n - i, m - i, c, q);
 }
 
-const bool convwide = __builtin_cpu_supports("avx2");
+bool convwide = __builtin_cpu_supports("avx2");
 
-void convlevl(uint32_t* a, size_t n, size_t h, const convprim& q, bool back) {
+template <bool back>
+void convlevl(uint32_t* a, size_t n, size_t h, const convprim& q) {
   if (convwide && h >= 8)
-    back ? convlevbx(a, n, h, q) : convlevfx(a, n, h, q);
+    convlevx<back>(a, n, h, q);
   else if (convwide && n >= 16)
-    convlevsx(a, n, h, q, back);
+    convlevsx<back>(a, n, h, q);
   else
-    back ? convlevb(a, n, h, q) : convlevf(a, n, h, q);
+    convlevs<back>(a, n, h, q);
 }
 
 void convdot(uint32_t* x, const uint32_t* y, size_t n, const convprim& q) {
@@ -263,17 +243,17 @@ constexpr size_t CONVBLOK = size_t(1) << 12;
 
 void convfwd(uint32_t* a, size_t n, const convprim& q) {
   size_t h = n / 2;
-  for (; h >= 1 && 2 * h > CONVBLOK; h /= 2) convlevl(a, n, h, q, false);
+  for (; h >= 1 && 2 * h > CONVBLOK; h /= 2) convlevl<false>(a, n, h, q);
   size_t b = std::min(n, CONVBLOK);
   for (size_t i = 0; i < n; i += b)
-    for (size_t k = h; k >= 1; k /= 2) convlevl(a + i, b, k, q, false);
+    for (size_t k = h; k >= 1; k /= 2) convlevl<false>(a + i, b, k, q);
 }
 
 void convbwd(uint32_t* a, size_t n, const convprim& q) {
   size_t b = std::min(n, CONVBLOK);
   for (size_t i = 0; i < n; i += b)
-    for (size_t k = 1; k < b; k *= 2) convlevl(a + i, b, k, q, true);
-  for (size_t h = b; h < n; h *= 2) convlevl(a, n, h, q, true);
+    for (size_t k = 1; k < b; k *= 2) convlevl<true>(a + i, b, k, q);
+  for (size_t h = b; h < n; h *= 2) convlevl<true>(a, n, h, q);
 }
 
 // r[0 .. n) = the cyclic convolution of a and b modulo q.p, in plain form.
@@ -283,13 +263,13 @@ void convbwd(uint32_t* a, size_t n, const convprim& q) {
 void convrems(const uint32_t* a, size_t na, const uint32_t* b, size_t nb, size_t n, convprim& q,
               std::vector<uint32_t>& r, std::vector<uint32_t>& t) {
   const uint32_t p = q.p;
-  const uint32_t one = convmont(1, p), twice = convmont(one, p), inv = convmont(convpowr(n % p, p - 2, p), p);
+  const uint32_t one = q.one, twice = q.twice, inv = q.half[__builtin_ctzll(n)];
   if (a == b && na == nb) {
     convload(r, a, na, n, one, q);
     convfwd(r.data(), n, q);
     convdot(r.data(), r.data(), n, q);
     convbwd(r.data(), n, q);
-    t.assign(n, convmont(inv, p));  // 2^32 / n, undoing the square's 2^-32
+    t.assign(n, convredc(uint64_t(inv) * twice, p, q.pneg));  // 2^32 / n, undoing the square's 2^-32
     convdot(r.data(), t.data(), n, q);
   } else {
     convload(r, a, na, n, inv, q);
@@ -309,8 +289,8 @@ void convrems(const uint32_t* a, size_t na, const uint32_t* b, size_t nb, size_t
 template <typename Base>
 uint64_t convjoin(const std::vector<uint32_t>* r, int primes, size_t len, Base base, uint32_t* out) {
   const uint64_t p1 = convprims[0].p, p2 = convprims[1].p, p3 = convprims[2].p;
-  const uint64_t i12 = convpowr(p1, p2 - 2, p2);            // p1^-1 mod p2
-  const uint64_t i123 = convpowr(p1 * p2 % p3, p3 - 2, p3);  // (p1 p2)^-1 mod p3
+  static const uint64_t i12 = convpowr(p1, p2 - 2, p2);            // p1^-1 mod p2
+  static const uint64_t i123 = convpowr(p1 * p2 % p3, p3 - 2, p3);  // (p1 p2)^-1 mod p3
   const uint64_t p12 = p1 * p2, c1 = base.quot(p12), c0 = base.rems(p12);
   uint64_t carry = 0;
   for (size_t k = 0; k < len; k++) {
@@ -369,6 +349,12 @@ uint64_t convdoit(const uint32_t* a, size_t na, const uint32_t* b, size_t nb, ui
 }
 
 }  // namespace
+
+bool convplain(bool plain) {
+  bool was = !convwide;
+  convwide = !plain && __builtin_cpu_supports("avx2");
+  return was;
+}
 
 void convmult(const uint32_t* a, size_t na, const uint32_t* b, size_t nb, uint32_t base, uint32_t* out) {
   MUST(na >= 1 && nb >= 1 && na + nb <= CONVMOST);

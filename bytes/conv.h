@@ -19,3 +19,8 @@ void convmult(const uint32_t* a, size_t na, const uint32_t* b, size_t nb, uint32
 // n <= CONVMOST and na, nb <= n: the product with the digits from n up added
 // in again from the bottom, at half the transform length of the product.
 void convcycl(const uint32_t* a, size_t na, const uint32_t* b, size_t nb, uint32_t base, size_t n, uint32_t* out);
+
+// Makes the transforms take their portable loops (plain true) or the vector
+// ones where the processor has AVX2 (false, the default); answers the former
+// choice. For the tests of the portable loops on such a processor.
+bool convplain(bool plain);

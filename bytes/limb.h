@@ -24,11 +24,13 @@ constexpr uint64_t LIMBBITS = uint64_t(1) << 32;
 constexpr uint64_t LIMBDECI = 1000000000;
 
 // Below this many limbs in the shorter operand a product is schoolbook: the
-// transforms cost more than the n^2 limb products up to about there.
+// transforms cost more than the n^2 limb products up to about there (a
+// square, which takes every product of two limbs once, up to LIMBSQUR).
 constexpr size_t LIMBCONV = 100;
+constexpr size_t LIMBSQUR = 130;
 // Divisors and quotients of fewer limbs are divided digit by digit (Knuth):
 // the work is the product of their lengths, already linear in the longer.
-constexpr size_t LIMBNEWT = 400;
+constexpr size_t LIMBNEWT = 300;
 // Reciprocals of this many limbs or fewer are one schoolbook division.
 constexpr size_t LIMBRECP = 48;
 // Changes of base work on pieces of this many limbs by Horner's rule.
@@ -189,9 +191,17 @@ uint32_t limbcary(unsigned __int128& acc) {
 template <uint64_t B>
 void limbschl(const uint32_t* a, size_t na, const uint32_t* b, size_t nb, uint32_t* c) {
   unsigned __int128 acc = 0;
+  bool square = a == b && na == nb;  // each product a_i a_j (i < j) once, doubled
   for (size_t k = 0; k + 1 < na + nb; k++) {
     size_t lo = k + 1 > nb ? k + 1 - nb : 0, hi = std::min(k, na - 1);
-    for (size_t i = lo; i <= hi; i++) acc += uint64_t(a[i]) * b[k - i];
+    if (square) {
+      unsigned __int128 half = 0;
+      for (size_t i = lo; 2 * i < k; i++) half += uint64_t(a[i]) * a[k - i];
+      acc += half << 1;
+      if (k % 2 == 0) acc += uint64_t(a[k / 2]) * a[k / 2];
+    } else {
+      for (size_t i = lo; i <= hi; i++) acc += uint64_t(a[i]) * b[k - i];
+    }
     c[k] = limbcary<B>(acc);
   }
   c[na + nb - 1] = limbcary<B>(acc);
@@ -261,7 +271,7 @@ void limbmult(const uint32_t* a, size_t na, const uint32_t* b, size_t nb, uint32
   }
   if (ns == 1) {
     limbmul1<B>(l, nl, s[0], c);
-  } else if (ns < LIMBCONV) {
+  } else if (ns < (l == s && nl == ns ? LIMBSQUR : LIMBCONV)) {
     limbschl<B>(l, nl, s, ns, c);
   } else if (nl + ns > most) {
     // Too long for one transform: l = l1 B^h + l0.

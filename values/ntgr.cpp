@@ -3,13 +3,13 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "bytes/limb.h"
 #include "host/must.h"
 #include "terms/adgt.h"
 #include "terms/self.h"
 #include "values/dcml.h"
 #include "values/bits.h"
 #include "values/dgts.h"
-#include "bytes/limb.h"
 #include "values/ntrl.h"
 #include "values/real.h"
 
@@ -110,12 +110,8 @@ hand ntgrleaf(bool neg, const limbvect& w) {
 }
 
 hand ntgrleaf(bool neg, uint64_t v) {
-  if (v == 0) return hand("0");
-  char b[24];
-  int i = 24;
-  for (; v; v /= 10) b[--i] = char('0' + v % 10);
-  if (neg) b[--i] = '0';
-  return hand(std::string(b + i, size_t(24 - i)));
+  if (v <= uint64_t(INT64_MAX)) return ntgrmake(neg ? -int64_t(v) : int64_t(v));
+  return ntgrleaf(neg, limbfrom<LIMBDECI>(v));
 }
 
 }  // namespace
@@ -346,12 +342,16 @@ hand ntgrmult(const hand& q, const hand& r) {
 
 namespace {
 
-// |q| / |r| and |q| mod |r| for r not zero.
+// |q| / |r| and |q| mod |r| for r not zero; by a machine word when both fit
+// one, or the divisor fits one below 2^63.
 void ntgrdivi(const ntgrside& a, const ntgrside& b, limbvect& quot, limbvect& rems) {
   if (a.n <= NTGRWORD && b.n <= NTGRWORD) {
     uint64_t x = ntgrmach(a), y = ntgrmach(b);
     quot = limbfrom<LIMBDECI>(x / y);
     rems = limbfrom<LIMBDECI>(x % y);
+  } else if (b.n < NTGRWORD) {
+    quot = ntgrlimb(a);
+    rems = limbfrom<LIMBDECI>(limbdivn<LIMBDECI>(quot, ntgrmach(b)));
   } else {
     limbdivi<LIMBDECI>(ntgrlimb(a), ntgrlimb(b), quot, rems);
   }

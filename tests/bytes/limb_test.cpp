@@ -59,13 +59,25 @@ void products(std::mt19937_64& g, const std::vector<std::pair<size_t, size_t>>& 
     }
 }
 
-// Sizes around the switch to transforms, unbalanced ones cut into pieces, and
-// a product of 200,000 by 200,000 digits.
+// Sizes around the switches to transforms (of products and of squares),
+// unbalanced ones cut into pieces, and a product of 200,000 by 200,000 digits.
 TEST(Limb, ProductsAgreeWithSchoolbook) {
   std::mt19937_64 g(5);
   products<LIMBDECI>(g, {{1, 1}, {5, 1}, {LIMBCONV - 1, LIMBCONV - 1}, {LIMBCONV, LIMBCONV}, {LIMBCONV + 1, LIMBCONV},
-                         {3000, LIMBCONV}, {2 * LIMBCONV + 7, LIMBCONV + 3}, {1000, 1000}, {22223, 22223}});
+                         {3000, LIMBCONV}, {2 * LIMBCONV + 7, LIMBCONV + 3}, {LIMBSQUR, LIMBSQUR - 1},
+                         {LIMBSQUR, LIMBSQUR}, {1000, 1000}, {22223, 22223}});
   products<LIMBBITS>(g, {{1, 1}, {LIMBCONV, LIMBCONV}, {4000, 350}, {3000, 2999}});
+}
+
+// The transforms' portable loops, which a processor with AVX2 does not take.
+TEST(Limb, PortableTransformsAgreeWithSchoolbook) {
+  std::mt19937_64 g(15);
+  bool was = convplain(true);
+  products<LIMBDECI>(g, {{LIMBCONV, LIMBCONV}, {1000, 1000}, {3000, 700}});
+  products<LIMBBITS>(g, {{LIMBCONV + 5, LIMBCONV}, {900, 800}});
+  limbvect a = pick<LIMBDECI>(g, 4096, 0), b = pick<LIMBDECI>(g, 4000, 1);
+  EXPECT_EQ(limbcycl<LIMBDECI>(a, b, 4096), limbfold<LIMBDECI>(limbschl<LIMBDECI>(a, b), 4096));
+  convplain(was);
 }
 
 // (B^n - 1)(B^m - 1) = B^(n+m) - B^n - B^m + 1, every limb of both operands
