@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/eval.h"
+#include "engine/mold.h"
+#include "engine/spin.h"
 #include "host/must.h"
 #include "terms/both.h"
 #include "terms/self.h"
@@ -22,9 +24,10 @@ bool progcycl(const hand& r, note& out) {
 }  // namespace
 
 hand progruns(hand e, progmach mach) {
-  // The compiled machine does not exist yet: every run, whatever the choice,
-  // is the reference machine's.
-  (void)mach;
+  // The compiled machine runs every program it covers; the choice is made
+  // once, after the checker.
+  if (mach == progmach::best && moldprog())
+    if (code* c = moldmain(e)) return spinnorm(c);
   return evalnorm(e);
 }
 

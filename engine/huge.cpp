@@ -1,0 +1,248 @@
+#include "engine/huge.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "host/must.h"
+
+namespace {
+
+constexpr uint32_t HUGEBASE = 1000000000u;
+// Limbs an object can hold (two in each of its at most 65,535 items).
+constexpr size_t HUGEMOST = 2 * 65535;
+// Products beyond this many limb products are left to the builtin.
+constexpr size_t HUGEWORK = size_t(1) << 22;
+
+// An integer seen as sign and magnitude; a small one is spread into own.
+struct hugeview {
+  bool neg;
+  const uint32_t* d;
+  size_t n;
+  uint32_t own[3];
+};
+
+void hugeseen(item x, hugeview& w) {
+  if (itemsmal(x)) {
+    int64_t v = itemvalu(x);
+    w.neg = v < 0;
+    uint64_t m = w.neg ? 0 - uint64_t(v) : uint64_t(v);
+    w.n = 0;
+    while (m) {
+      w.own[w.n++] = uint32_t(m % HUGEBASE);
+      m /= HUGEBASE;
+    }
+    w.d = w.own;
+    return;
+  }
+  const obj* o = itemobjc(x);
+  w.neg = o->lazy != 0;
+  w.d = reinterpret_cast<const uint32_t*>(o->v);
+  w.n = size_t(o->h.k);
+}
+
+int hugecmag(const hugeview& a, const hugeview& b) {
+  if (a.n != b.n) return a.n < b.n ? -1 : 1;
+  for (size_t i = a.n; i-- > 0;)
+    if (a.d[i] != b.d[i]) return a.d[i] < b.d[i] ? -1 : 1;
+  return 0;
+}
+
+int hugecomp(const hugeview& a, const hugeview& b) {
+  bool za = a.n == 0, zb = b.n == 0;
+  if (za && zb) return 0;
+  bool na = a.neg && !za, nb = b.neg && !zb;
+  if (na != nb) return na ? -1 : 1;
+  int c = hugecmag(a, b);
+  return na ? -c : c;
+}
+
+std::vector<uint32_t>& hugework() {
+  static std::vector<uint32_t> r;
+  return r;
+}
+
+// The item of sign neg and magnitude r (trimmed here).
+item hugemake(bool neg, std::vector<uint32_t>& r) {
+  while (!r.empty() && r.back() == 0) r.pop_back();
+  if (r.empty()) return itemwrap(0);
+  if (r.size() <= 3) {
+    unsigned __int128 m = 0;
+    for (size_t i = r.size(); i-- > 0;) m = m * HUGEBASE + r[i];
+    unsigned __int128 most = neg ? (unsigned __int128)(uint64_t(ITEMMOST) + 1) : uint64_t(ITEMMOST);
+    if (m <= most) return itemwrap(neg ? int64_t(0 - uint64_t(m)) : int64_t(uint64_t(m)));
+  }
+  MUST(r.size() <= HUGEMOST);
+  obj* o = itemmake(ITEMHUGE, int((r.size() + 1) / 2));
+  o->lazy = neg;
+  o->h.k = r.size();
+  std::memcpy(o->v, r.data(), r.size() * sizeof(uint32_t));
+  return itemfrom(o);
+}
+
+void hugeaddm(const hugeview& a, const hugeview& b, std::vector<uint32_t>& r) {
+  const hugeview& l = a.n >= b.n ? a : b;
+  const hugeview& s = a.n >= b.n ? b : a;
+  r.assign(l.n + 1, 0);
+  uint32_t carry = 0;
+  for (size_t i = 0; i < l.n; ++i) {
+    uint32_t t = l.d[i] + (i < s.n ? s.d[i] : 0) + carry;
+    carry = t >= HUGEBASE;
+    r[i] = carry ? t - HUGEBASE : t;
+  }
+  r[l.n] = carry;
+}
+
+// a - b for magnitudes a >= b.
+void hugesubm(const hugeview& a, const hugeview& b, std::vector<uint32_t>& r) {
+  r.assign(a.n, 0);
+  int64_t borrow = 0;
+  for (size_t i = 0; i < a.n; ++i) {
+    int64_t t = int64_t(a.d[i]) - (i < b.n ? b.d[i] : 0) - borrow;
+    borrow = t < 0;
+    r[i] = uint32_t(borrow ? t + HUGEBASE : t);
+  }
+}
+
+item hugeadds(const hugeview& a, const hugeview& b, bool bneg) {
+  std::vector<uint32_t>& r = hugework();
+  if (a.neg == bneg) {
+    hugeaddm(a, b, r);
+    return hugemake(a.neg, r);
+  }
+  if (hugecmag(a, b) >= 0) {
+    hugesubm(a, b, r);
+    return hugemake(a.neg, r);
+  }
+  hugesubm(b, a, r);
+  return hugemake(bneg, r);
+}
+
+// Divides the magnitude of a by m > 0: the quotient into q, the remainder back.
+uint64_t hugedivm(const hugeview& a, uint64_t m, std::vector<uint32_t>& q) {
+  q.assign(a.n, 0);
+  uint64_t r = 0;
+  for (size_t i = a.n; i-- > 0;) {
+    unsigned __int128 cur = (unsigned __int128)r * HUGEBASE + a.d[i];
+    q[i] = uint32_t(cur / m);
+    r = uint64_t(cur % m);
+  }
+  return r;
+}
+
+}  // namespace
+
+bool hugesane(item x) { return itemheap(x) && itemobjc(x)->kind == ITEMHUGE; }
+
+item hugeread(const char* s, size_t len, bool neg) {
+  std::vector<uint32_t>& r = hugework();
+  r.clear();
+  for (size_t end = len; end > 0;) {
+    size_t start = end >= 9 ? end - 9 : 0;
+    uint32_t limb = 0;
+    for (size_t i = start; i < end; ++i) limb = limb * 10 + uint32_t(s[i] - '0');
+    r.push_back(limb);
+    end = start;
+  }
+  return hugemake(neg, r);
+}
+
+hand hugeterm(const obj* o) {
+  const uint32_t* d = reinterpret_cast<const uint32_t*>(o->v);
+  size_t n = size_t(o->h.k);
+  std::string t;
+  t.reserve(n * 9 + 1);
+  if (o->lazy) t += '0';
+  t += std::to_string(d[n - 1]);
+  char buf[10];
+  for (size_t i = n - 1; i-- > 0;) {
+    uint32_t v = d[i];
+    for (int k = 8; k >= 0; --k) {
+      buf[k] = char('0' + v % 10);
+      v /= 10;
+    }
+    t.append(buf, 9);
+  }
+  return hand(std::move(t));
+}
+
+bool hugecalc(char op, item a, item b, item& out) {
+  hugeview x, y;
+  hugeseen(a, x);
+  hugeseen(b, y);
+  switch (op) {
+    case '+':
+    case '-':
+      if (std::max(x.n, y.n) >= HUGEMOST) return false;
+      out = hugeadds(x, y, op == '+' ? y.neg : !y.neg);
+      return true;
+    case '*': {
+      if (x.n == 0 || y.n == 0) {
+        out = itemwrap(0);
+        return true;
+      }
+      if (x.n * y.n > HUGEWORK || x.n + y.n > HUGEMOST) return false;
+      std::vector<uint32_t>& r = hugework();
+      r.assign(x.n + y.n, 0);
+      for (size_t i = 0; i < x.n; ++i) {
+        uint64_t carry = 0, xi = x.d[i];
+        for (size_t j = 0; j < y.n; ++j) {
+          uint64_t t = xi * y.d[j] + r[i + j] + carry;
+          r[i + j] = uint32_t(t % HUGEBASE);
+          carry = t / HUGEBASE;
+        }
+        r[i + y.n] = uint32_t(carry);
+      }
+      out = hugemake(x.neg != y.neg, r);
+      return true;
+    }
+    case '/':
+    case '%': {
+      if (y.n == 0) return false;
+      std::vector<uint32_t>& r = hugework();
+      if (itemsmal(b)) {
+        int64_t w = itemvalu(b);
+        uint64_t m = w < 0 ? 0 - uint64_t(w) : uint64_t(w);
+        uint64_t rest = hugedivm(x, m, r);
+        if (op == '/') {
+          out = hugemake(x.neg != y.neg, r);
+          return true;
+        }
+        if (rest == 0) {
+          out = itemwrap(0);
+          return true;
+        }
+        // The remainder takes the sign of the divisor.
+        uint64_t t = x.neg == y.neg ? rest : m - rest;
+        out = itemwrap(y.neg ? -int64_t(t) : int64_t(t));
+        return true;
+      }
+      if (!itemsmal(a)) return false;
+      // A small dividend under a huge divisor.
+      if (op == '/') {
+        out = itemwrap(0);
+        return true;
+      }
+      if (x.n == 0) {
+        out = itemwrap(0);
+        return true;
+      }
+      if (x.neg == y.neg) {
+        out = a;
+        return true;
+      }
+      hugesubm(y, x, r);
+      out = hugemake(y.neg, r);
+      return true;
+    }
+    default: return false;
+  }
+}
+
+int hugeordr(item a, item b) {
+  hugeview x, y;
+  hugeseen(a, x);
+  hugeseen(b, y);
+  return hugecomp(x, y);
+}

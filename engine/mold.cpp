@@ -1,0 +1,852 @@
+#include "engine/mold.h"
+
+#include <algorithm>
+#include <cstring>
+#include <deque>
+#include <map>
+#include <memory>
+#include <unordered_map>
+
+#include "engine/back.h"
+#include "host/must.h"
+#include "reader/bust.h"
+#include "reader/cows.h"
+#include "reader/pars.h"
+#include "reader/span.h"
+#include "terms/both.h"
+#include "terms/name.h"
+#include "terms/nude.h"
+#include "terms/self.h"
+
+namespace {
+
+// How deep the compiler recurses into a term: a program nested deeper runs on
+// the reference machine, whose walks need no native stack.
+constexpr int MOLDDEEP = 1500;
+// Compile-time contractions of lazy combinators per definition.
+constexpr int MOLDFUEL = 4096;
+
+const char* const MOLDLAZY = "ABCDEFHIJKLNQRTUVXZ&|";
+
+struct moldstat {
+  std::deque<glob> globs;
+  std::unordered_map<std::string, glob*> names;
+  glob* comb[256] = {};
+  std::deque<ast> asts;
+  std::deque<code> codes;
+  std::deque<site> sites;
+  std::vector<char> letters;  // binder -> letter
+  std::string why;
+  bool ok = true;
+  item xjay = 0;
+  int depth = 0;
+};
+
+moldstat& moldall() {
+  static moldstat* s = new moldstat;
+  return *s;
+}
+
+void moldfail(const std::string& why) {
+  moldstat& S = moldall();
+  if (S.ok) S.why = why;
+  S.ok = false;
+}
+
+ast* moldnode(uint8_t kind) {
+  moldstat& S = moldall();
+  S.asts.emplace_back();
+  ast* e = &S.asts.back();
+  e->kind = kind;
+  return e;
+}
+
+ast* moldlits(item x) {
+  ast* e = moldnode(ASTLITS);
+  e->lit = x;
+  return e;
+}
+
+ast* moldname(glob* g) {
+  ast* e = moldnode(ASTNAME);
+  e->g = g;
+  return e;
+}
+
+ast* moldapps(ast* head, std::vector<ast*> args) {
+  if (args.empty()) return head;
+  if (head->kind == ASTAPPS) {
+    std::vector<ast*> all = head->args;
+    all.insert(all.end(), args.begin(), args.end());
+    args = std::move(all);
+    head = head->head;
+  }
+  ast* e = moldnode(ASTAPPS);
+  e->head = head;
+  e->args = std::move(args);
+  return e;
+}
+
+int moldbind(char letter) {
+  moldstat& S = moldall();
+  S.letters.push_back(letter);
+  return int(S.letters.size()) - 1;
+}
+
+// ---------------------------------------------------------------------------
+// Terms to expressions
+
+struct moldscope {
+  std::vector<std::pair<char, int>> v;
+  int find(char c) const {
+    for (size_t i = v.size(); i-- > 0;)
+      if (v[i].first == c) return v[i].second;
+    return -1;
+  }
+};
+
+ast* moldfold(glob* g);
+
+ast* moldleaf(const hand& t, const moldscope& sc) {
+  std::string text = t.nodetext();
+  if (text.size() == 1 && text[0] >= 'a' && text[0] <= 'z') {
+    int b = sc.find(text[0]);
+    if (b < 0) {
+      moldfail("a free letter");
+      return moldlits(itemwrap(0));
+    }
+    ast* e = moldnode(ASTVARS);
+    e->id = b;
+    return e;
+  }
+  if (!text.empty() && nudesane(text)) {
+    glob* g = moldfind(text);
+    if (!g || g->kind == GLOBFORM) {
+      moldfail("the name " + text + " outside its form");
+      return moldlits(itemwrap(0));
+    }
+    if (g->arity > 0) return moldname(g);
+    // A builtin without parameters is called at every use.
+    if (g->kind == GLOBBUIL) {
+      ast* e = moldnode(ASTAPPS);
+      e->head = moldname(g);
+      return e;
+    }
+    if (ast* f = moldfold(g)) return f;
+    ast* e = moldnode(ASTCONS);
+    e->g = g;
+    return e;
+  }
+  return moldlits(backitem(t));
+}
+
+ast* moldbuild(const hand& t, moldscope& sc) {
+  moldstat& S = moldall();
+  if (!S.ok) return moldlits(itemwrap(0));
+  if (++S.depth > MOLDDEEP) {
+    --S.depth;
+    moldfail("a term nested too deep");
+    return moldlits(itemwrap(0));
+  }
+  ast* out;
+  if (t.u()) {
+    out = moldleaf(t, sc);
+  } else if (selfshot(t)) {
+    out = moldlits(itemnode(t));
+  } else {
+    char form = selfform(t);
+    if (form == 'u') {
+      ast* e = moldnode(ASTLAMB);
+      hand b = t;
+      size_t mark = sc.v.size();
+      while (selfform(b) == 'u') {
+        e->terms.push_back(b);
+        int id = moldbind(b.q().r().t());
+        e->parm.push_back(id);
+        sc.v.push_back({b.q().r().t(), id});
+        b = b.r();
+      }
+      e->body = moldbuild(b, sc);
+      sc.v.resize(mark);
+      out = e;
+    } else if (form == 'i') {
+      ast* e = moldnode(ASTLETS);
+      char key = t.q().q().r().t();
+      e->val = moldbuild(t.q().r(), sc);
+      e->id = moldbind(key);
+      sc.v.push_back({key, e->id});
+      e->body = moldbuild(t.r(), sc);
+      sc.v.pop_back();
+      out = e;
+    } else {
+      std::vector<hand> spine;
+      hand h = t;
+      while (h.p() && !selfshot(h) && selfform(h) == 'o') {
+        spine.push_back(h.r());
+        h = h.q();
+      }
+      ast* head = moldbuild(h, sc);
+      std::vector<ast*> args;
+      for (size_t i = spine.size(); i-- > 0;) args.push_back(moldbuild(spine[i], sc));
+      out = moldapps(head, std::move(args));
+    }
+  }
+  --S.depth;
+  return out;
+}
+
+// A constant whose value is known without running anything: a body that is a
+// literal, a string, a name with parameters, or another such constant.
+ast* moldfold(glob* g) {
+  if (g->kind != GLOBCONS || g->state == CONSEACH) return nullptr;
+  if (g->fold) return g->fold;
+  static std::vector<glob*> seen;
+  if (std::find(seen.begin(), seen.end(), g) != seen.end()) return nullptr;
+  const oathmap& oath = bothdefs();
+  auto it = oath.find(g->name);
+  if (it == oath.end()) return nullptr;
+  const hand& b = it->second;
+  if (b.p()) {
+    if (selfshot(b)) g->fold = moldlits(itemnode(b));
+    return g->fold;
+  }
+  std::string text = b.nodetext();
+  if (text.size() == 1 && text[0] >= 'a' && text[0] <= 'z') return nullptr;
+  if (!text.empty() && nudesane(text)) {
+    glob* h = moldfind(text);
+    if (!h || h->kind == GLOBFORM) return nullptr;
+    if (h->arity > 0) {
+      g->fold = moldname(h);
+    } else {
+      seen.push_back(g);
+      g->fold = moldfold(h);
+      seen.pop_back();
+    }
+    return g->fold;
+  }
+  g->fold = moldlits(backitem(b));
+  return g->fold;
+}
+
+// ---------------------------------------------------------------------------
+// Free binders and values
+
+void moldunio(std::vector<int>& a, const std::vector<int>& b) {
+  std::vector<int> out;
+  std::set_union(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(out));
+  a = std::move(out);
+}
+
+const std::vector<int>& moldfree(ast* e) {
+  if (e->freeknown) return e->free;
+  std::vector<int> f;
+  switch (e->kind) {
+    case ASTVARS: f.push_back(e->id); break;
+    case ASTLAMB: {
+      f = moldfree(e->body);
+      for (int p : e->parm) f.erase(std::remove(f.begin(), f.end(), p), f.end());
+      break;
+    }
+    case ASTLETS: {
+      f = moldfree(e->body);
+      f.erase(std::remove(f.begin(), f.end(), e->id), f.end());
+      moldunio(f, moldfree(e->val));
+      break;
+    }
+    case ASTAPPS:
+      f = moldfree(e->head);
+      for (ast* a : e->args) moldunio(f, moldfree(a));
+      break;
+    default: break;
+  }
+  e->free = std::move(f);
+  e->freeknown = true;
+  return e->free;
+}
+
+// An expression whose evaluation is already its value: no step of the
+// reference machine would do anything to it.
+bool moldvalu(ast* e) {
+  switch (e->kind) {
+    case ASTVARS:
+    case ASTLITS:
+    case ASTNAME:
+    case ASTLAMB: return true;
+    case ASTAPPS: {
+      size_t n = e->args.size();
+      ast* h = e->head;
+      bool part = (h->kind == ASTNAME && n < size_t(h->g->arity) && h->g->kind != GLOBFORM) ||
+                  (h->kind == ASTLAMB && n < h->parm.size());
+      if (!part) return false;
+      for (ast* a : e->args)
+        if (!moldvalu(a)) return false;
+      return true;
+    }
+    default: return false;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Code
+
+enum moldposn { MOLDVALU, MOLDRETS };
+
+struct moldgen {
+  code* c;
+  std::unordered_map<int, uint16_t> slots;
+  int top = 0;
+  int fuel = MOLDFUEL;
+};
+
+uint16_t moldtake(moldgen& G, int n) {
+  int s = G.top;
+  G.top += n;
+  if (G.top > int(G.c->nslots)) G.c->nslots = uint32_t(G.top);
+  if (G.top > 60000) moldfail("an expression needing too many slots");
+  return uint16_t(s);
+}
+
+size_t moldemit(moldgen& G, uint16_t op, uint16_t a = 0, uint16_t b = 0, uint16_t c = 0) {
+  ins i;
+  i.op = op;
+  i.a = a;
+  i.b = b;
+  i.c = c;
+  i.j = 0;
+  i.m = 0;
+  i.i = 0;
+  G.c->list.push_back(i);
+  return G.c->list.size() - 1;
+}
+
+uint32_t moldhere(moldgen& G) { return uint32_t(G.c->list.size()); }
+
+uint16_t moldslot(moldgen& G, int id) {
+  auto it = G.slots.find(id);
+  if (it == G.slots.end()) {
+    moldfail("an unbound binder");
+    return 0;
+  }
+  return it->second;
+}
+
+site* moldsite(moldgen& G, ast* e, const std::vector<int>& caps, const std::vector<uint16_t>& more) {
+  moldstat& S = moldall();
+  S.sites.emplace_back();
+  site* s = &S.sites.back();
+  s->e = e;
+  for (int b : caps) s->slots.push_back(moldslot(G, b));
+  s->caps = int(caps.size());
+  s->slots.insert(s->slots.end(), more.begin(), more.end());
+  return s;
+}
+
+void moldgenr(moldgen& G, ast* e, moldposn p, uint16_t d);
+void moldgapp(moldgen& G, ast* h, std::vector<ast*> args, moldposn p, uint16_t d);
+
+void moldrets(moldgen& G, moldposn p, uint16_t r) {
+  if (p == MOLDRETS) moldemit(G, OPRETS, r);
+}
+
+// The slot a value is made in: d for a value, a new temporary for a return.
+uint16_t moldinto(moldgen& G, moldposn p, uint16_t d) { return p == MOLDVALU ? d : moldtake(G, 1); }
+
+void moldthkn(moldgen& G, ast* e, uint16_t d) {
+  size_t k = moldemit(G, OPTHNK, d);
+  G.c->list[k].s = moldsite(G, e, moldfree(e), {});
+}
+
+void moldclos(moldgen& G, ast* lam, const std::vector<uint16_t>& applied, uint16_t d) {
+  moldlamb(lam);
+  size_t k = moldemit(G, OPCLOS, d);
+  G.c->list[k].s = moldsite(G, lam, moldfree(lam), applied);
+}
+
+// A value or an unevaluated argument in slot d.
+void moldpend(moldgen& G, ast* e, uint16_t d) {
+  if (moldvalu(e))
+    moldgenr(G, e, MOLDVALU, d);
+  else
+    moldthkn(G, e, d);
+}
+
+ast* moldinst(ast* t, const std::vector<ast*>& args) {
+  if (t->kind == ASTPARM) return args[size_t(t->id)];
+  if (t->kind != ASTAPPS) return t;
+  std::vector<ast*> as;
+  for (ast* a : t->args) as.push_back(moldinst(a, args));
+  return moldapps(moldinst(t->head, args), std::move(as));
+}
+
+// f applied to args, f a value in slot fs known only when the code runs.
+void moldappx(moldgen& G, uint16_t fs, const std::vector<ast*>& args, moldposn p, uint16_t d) {
+  size_t n = args.size();
+  uint16_t base = moldtake(G, int(n));
+  bool all = true;
+  for (size_t i = 0; i < n; ++i) {
+    if (moldvalu(args[i]))
+      moldgenr(G, args[i], MOLDVALU, uint16_t(base + i));
+    else
+      all = false;
+  }
+  auto apply = [&] {
+    size_t k = moldemit(G, p == MOLDVALU ? OPAPPV : OPTAPV, d, fs, base);
+    G.c->list[k].m = uint32_t(n);
+  };
+  if (all) {
+    apply();
+    return;
+  }
+  std::vector<size_t> ends;
+  size_t test = SIZE_MAX;
+  if (n >= 2) test = moldemit(G, OPTEST, fs);
+  size_t stri = moldemit(G, OPSTRI, fs, uint16_t(n));
+  // f takes its arguments unevaluated, or not all of them at once.
+  for (size_t i = 0; i < n; ++i)
+    if (!moldvalu(args[i])) moldthkn(G, args[i], uint16_t(base + i));
+  apply();
+  if (p == MOLDVALU) ends.push_back(moldemit(G, OPJUMP));
+  G.c->list[stri].j = moldhere(G);
+  for (size_t i = 0; i < n; ++i)
+    if (!moldvalu(args[i])) moldgenr(G, args[i], MOLDVALU, uint16_t(base + i));
+  apply();
+  if (p == MOLDVALU) ends.push_back(moldemit(G, OPJUMP));
+  if (test != SIZE_MAX) {
+    // K a b ... is a ..., H a b ... is b ...
+    for (int side = 0; side < 2; ++side) {
+      if (side == 0)
+        G.c->list[test].j = moldhere(G);
+      else
+        G.c->list[test].m = moldhere(G);
+      std::vector<ast*> rest(args.begin() + 2, args.end());
+      if (rest.empty() && moldvalu(args[size_t(side)])) {
+        if (p == MOLDVALU)
+          moldemit(G, OPMOVE, d, uint16_t(base + side));
+        else
+          moldemit(G, OPRETS, uint16_t(base + side));
+      } else {
+        int mark = G.top;
+        moldgapp(G, args[size_t(side)], rest, p, d);
+        G.top = mark;
+      }
+      if (p == MOLDVALU) ends.push_back(moldemit(G, OPJUMP));
+    }
+  }
+  for (size_t k : ends) G.c->list[k].j = moldhere(G);
+}
+
+uint16_t moldfast(const std::string& name) {
+  static const std::map<std::string, uint16_t> ops = {
+      {"plus", OPPLUS}, {"dash", OPDASH}, {"mult", OPMULT}, {"over", OPOVER}, {"cent", OPCENT},
+      {"less", OPLESS}, {"gteq", OPGTEQ}, {"same", OPSAME}, {"diff", OPDIFF}};
+  auto it = ops.find(name);
+  return it == ops.end() ? uint16_t(OPPRIM) : it->second;
+}
+
+void moldgapp(moldgen& G, ast* h, std::vector<ast*> args, moldposn p, uint16_t d) {
+  if (h->kind == ASTAPPS) {
+    std::vector<ast*> all = h->args;
+    all.insert(all.end(), args.begin(), args.end());
+    args = std::move(all);
+    h = h->head;
+  }
+  size_t n = args.size();
+  if (n == 0 && !(h->kind == ASTNAME && h->g->arity == 0)) {
+    moldgenr(G, h, p, d);
+    return;
+  }
+  switch (h->kind) {
+    case ASTNAME: {
+      glob* g = h->g;
+      size_t a = size_t(g->arity);
+      if (g->kind == GLOBLAZY && n >= a && G.fuel > 0) {
+        --G.fuel;
+        std::vector<ast*> rest(args.begin() + long(a), args.end());
+        ast* body = moldinst(g->tmpl, std::vector<ast*>(args.begin(), args.begin() + long(a)));
+        moldgapp(G, body, rest, p, d);
+        return;
+      }
+      if (n < a) {
+        bool all = true;
+        for (ast* x : args) all = all && moldvalu(x);
+        if (all || p == MOLDVALU || !g->lazy) {
+          uint16_t base = moldtake(G, int(n));
+          for (size_t i = 0; i < n; ++i) moldgenr(G, args[i], MOLDVALU, uint16_t(base + i));
+          uint16_t r = moldinto(G, p, d);
+          moldemit(G, OPPAPS, r, base, uint16_t(n));
+          G.c->list.back().g = g;
+          moldrets(G, p, r);
+          return;
+        }
+        // A lazy head short of arguments, as the return: the pending
+        // arguments of the frames on top may complete it.
+        size_t chk = moldemit(G, OPLCHK, uint16_t(a - n));
+        uint16_t base = moldtake(G, int(n));
+        for (size_t i = 0; i < n; ++i) moldgenr(G, args[i], MOLDVALU, uint16_t(base + i));
+        moldemit(G, OPPAPS, base, base, uint16_t(n));
+        G.c->list.back().g = g;
+        moldemit(G, OPRETS, base);
+        G.c->list[chk].j = moldhere(G);
+        for (size_t i = 0; i < n; ++i) moldpend(G, args[i], uint16_t(base + i));
+        moldemit(G, OPLAZY, 0, base, uint16_t(n));
+        G.c->list.back().g = g;
+        return;
+      }
+      if (g->kind == GLOBBUIL) {
+        uint16_t base = moldtake(G, int(a) > 0 ? int(a) : 1);
+        for (size_t i = 0; i < a; ++i) moldgenr(G, args[i], MOLDVALU, uint16_t(base + i));
+        uint16_t r = (n == a) ? moldinto(G, p, d) : base;
+        uint16_t op = (a == 2 && g->regar == 2) ? moldfast(g->name) : uint16_t(OPPRIM);
+        if (op == OPPRIM)
+          moldemit(G, OPPRIM, r, base, uint16_t(a));
+        else
+          moldemit(G, op, r, base, uint16_t(base + 1));
+        G.c->list.back().g = g;
+        if (n == a) {
+          moldrets(G, p, r);
+          return;
+        }
+        moldappx(G, r, std::vector<ast*>(args.begin() + long(a), args.end()), p, d);
+        return;
+      }
+      if (g->kind == GLOBUSER && n == a) {
+        uint16_t base = moldtake(G, int(n));
+        for (size_t i = 0; i < n; ++i) moldgenr(G, args[i], MOLDVALU, uint16_t(base + i));
+        moldemit(G, p == MOLDVALU ? OPCALL : OPTAIL, d, base, uint16_t(n));
+        G.c->list.back().g = g;
+        return;
+      }
+      if (g->kind == GLOBUSER) {
+        // Over-applied: the extra arguments wait as pending arguments while
+        // the definition runs, as the reference machine's frames would.
+        uint16_t base = moldtake(G, int(a));
+        for (size_t i = 0; i < a; ++i) moldgenr(G, args[i], MOLDVALU, uint16_t(base + i));
+        size_t m = n - a;
+        uint16_t rb = moldtake(G, int(m));
+        for (size_t j = 0; j < m; ++j) moldpend(G, args[a + j], uint16_t(rb + j));
+        size_t pret = SIZE_MAX;
+        if (p == MOLDVALU) pret = moldemit(G, OPPRET, d);
+        for (size_t j = m; j-- > 0;) moldemit(G, OPPUSH, uint16_t(rb + j));
+        moldemit(G, p == MOLDVALU ? OPENTR : OPTENT, 0, base, uint16_t(a));
+        G.c->list.back().g = g;
+        if (pret != SIZE_MAX) G.c->list[pret].j = moldhere(G);
+        return;
+      }
+      if (g->kind == GLOBLAZY) {
+        // Out of compile-time contractions: the run loop contracts it.
+        uint16_t fs = moldtake(G, 1);
+        moldemit(G, OPLITS, fs);
+        G.c->list.back().i = itemname(g);
+        uint16_t base = moldtake(G, int(n));
+        for (size_t i = 0; i < n; ++i) moldpend(G, args[i], uint16_t(base + i));
+        size_t k = moldemit(G, p == MOLDVALU ? OPAPPV : OPTAPV, d, fs, base);
+        G.c->list[k].m = uint32_t(n);
+        return;
+      }
+      moldfail("an application of " + g->name);
+      return;
+    }
+    case ASTCONS: {
+      uint16_t t = moldtake(G, 1);
+      moldemit(G, OPCONS, t);
+      G.c->list.back().g = h->g;
+      moldappx(G, t, args, p, d);
+      return;
+    }
+    case ASTVARS: moldappx(G, moldslot(G, h->id), args, p, d); return;
+    case ASTLITS: {
+      uint16_t t = moldtake(G, 1);
+      moldemit(G, OPLITS, t);
+      G.c->list.back().i = h->lit;
+      moldappx(G, t, args, p, d);
+      return;
+    }
+    case ASTLAMB: {
+      size_t np = h->parm.size();
+      if (n >= np) {
+        // A lambda applied where it stands: its arguments go to its slots.
+        for (size_t i = 0; i < np; ++i) {
+          uint16_t s = moldtake(G, 1);
+          moldgenr(G, args[i], MOLDVALU, s);
+          G.slots[h->parm[i]] = s;
+        }
+        moldgapp(G, h->body, std::vector<ast*>(args.begin() + long(np), args.end()), p, d);
+        for (size_t i = 0; i < np; ++i) G.slots.erase(h->parm[i]);
+        return;
+      }
+      uint16_t base = moldtake(G, int(n));
+      std::vector<uint16_t> applied;
+      for (size_t i = 0; i < n; ++i) {
+        moldgenr(G, args[i], MOLDVALU, uint16_t(base + i));
+        applied.push_back(uint16_t(base + i));
+      }
+      uint16_t r = moldinto(G, p, d);
+      moldclos(G, h, applied, r);
+      moldrets(G, p, r);
+      return;
+    }
+    case ASTLETS: {
+      uint16_t s = moldtake(G, 1);
+      moldgenr(G, h->val, MOLDVALU, s);
+      G.slots[h->id] = s;
+      moldgapp(G, h->body, args, p, d);
+      G.slots.erase(h->id);
+      return;
+    }
+    default: moldfail("an unknown expression"); return;
+  }
+}
+
+void moldgenr(moldgen& G, ast* e, moldposn p, uint16_t d) {
+  moldstat& S = moldall();
+  if (!S.ok) return;
+  if (++S.depth > MOLDDEEP) {
+    --S.depth;
+    moldfail("an expression nested too deep");
+    return;
+  }
+  int mark = G.top;
+  switch (e->kind) {
+    case ASTVARS: {
+      uint16_t s = moldslot(G, e->id);
+      if (p == MOLDVALU)
+        moldemit(G, OPMOVE, d, s);
+      else
+        moldemit(G, OPRETS, s);
+      break;
+    }
+    case ASTLITS:
+    case ASTNAME: {
+      uint16_t r = moldinto(G, p, d);
+      moldemit(G, OPLITS, r);
+      G.c->list.back().i = e->kind == ASTLITS ? e->lit : itemname(e->g);
+      moldrets(G, p, r);
+      break;
+    }
+    case ASTCONS: {
+      uint16_t r = moldinto(G, p, d);
+      moldemit(G, OPCONS, r);
+      G.c->list.back().g = e->g;
+      moldrets(G, p, r);
+      break;
+    }
+    case ASTLAMB: {
+      uint16_t r = moldinto(G, p, d);
+      moldclos(G, e, {}, r);
+      moldrets(G, p, r);
+      break;
+    }
+    case ASTLETS: {
+      uint16_t s = moldtake(G, 1);
+      moldgenr(G, e->val, MOLDVALU, s);
+      G.slots[e->id] = s;
+      moldgenr(G, e->body, p, d);
+      G.slots.erase(e->id);
+      break;
+    }
+    case ASTAPPS: moldgapp(G, e->head, e->args, p, d); break;
+    default: moldfail("an unknown expression"); break;
+  }
+  G.top = mark;
+  --S.depth;
+}
+
+// Code for an expression returned from its own activation, whose first
+// slots hold the binders given.
+code* moldcode(ast* e, const std::vector<int>& first) {
+  moldstat& S = moldall();
+  S.codes.emplace_back();
+  code* c = &S.codes.back();
+  moldgen G;
+  G.c = c;
+  for (int b : first) G.slots[b] = moldtake(G, 1);
+  c->nargs = uint32_t(first.size());
+  moldgenr(G, e, MOLDRETS, 0);
+  return c;
+}
+
+// The rule table's own bodies, to tell which the program replaced.
+std::map<std::string, hand> moldrule() {
+  std::map<std::string, hand> out;
+  const std::string text = parstidy(cowsrule());
+  std::vector<int64_t> gaps;
+  const span cows = spanmake(text, gaps);
+  bust cuts = parscuts(cows, ",");
+  while (bustsome(cuts)) {
+    hand entry = parsexpr(bustpops(cuts, cows));
+    out.emplace(namenude(entry.q().r().nodetext()), entry.r());
+  }
+  return out;
+}
+
+// The leading lambdas of a definition body.
+int moldkeys(hand& body, std::vector<char>& keys) {
+  while (selfform(body) == 'u') {
+    keys.push_back(body.q().r().t());
+    body = body.r();
+  }
+  return int(keys.size());
+}
+
+ast* moldtmpl(const hand& body) {
+  hand b = body;
+  std::vector<char> keys;
+  moldkeys(b, keys);
+  moldscope sc;
+  std::vector<int> ids;
+  for (char k : keys) {
+    ids.push_back(moldbind(k));
+    sc.v.push_back({k, ids.back()});
+  }
+  ast* e = moldbuild(b, sc);
+  // The parameters become placeholders that a contraction fills in.
+  std::vector<ast*> todo{e};
+  std::vector<ast*> all;
+  while (!todo.empty()) {
+    ast* x = todo.back();
+    todo.pop_back();
+    all.push_back(x);
+    if (x->kind == ASTAPPS) {
+      todo.push_back(x->head);
+      for (ast* a : x->args) todo.push_back(a);
+    } else if (x->kind != ASTVARS && x->kind != ASTNAME && x->kind != ASTLITS) {
+      moldfail("a lazy combinator with a binder in its body");
+    }
+  }
+  for (ast* x : all) {
+    if (x->kind != ASTVARS) continue;
+    auto at = std::find(ids.begin(), ids.end(), x->id);
+    x->kind = ASTPARM;
+    x->id = int(at - ids.begin());
+  }
+  return e;
+}
+
+}  // namespace
+
+bool moldprog() {
+  moldstat& S = moldall();
+  S.globs.clear();
+  S.names.clear();
+  std::fill(std::begin(S.comb), std::end(S.comb), nullptr);
+  S.asts.clear();
+  S.codes.clear();
+  S.sites.clear();
+  S.letters.clear();
+  S.why.clear();
+  S.ok = true;
+  S.depth = 0;
+  const oathmap& oath = bothdefs();
+  const bikemap& bike = bothflag();
+  // Node identity and addresses are not kept by the compiled machine.
+  for (const char* name : {"raws", "leak", "tern"})
+    if (oath.count(name)) {
+      moldfail(std::string("the builtin ") + name);
+      return false;
+    }
+  std::map<std::string, hand> rule = moldrule();
+  for (const char* c = MOLDLAZY; *c; ++c) {
+    auto it = oath.find(std::string(1, *c));
+    if (it != oath.end() && !selfsame(it->second, rule[it->first])) {
+      moldfail("a redefined combinator " + it->first);
+      return false;
+    }
+  }
+  const primmap& prims = primtabl();
+  for (const auto& [name, body] : oath) {
+    if (name.empty()) continue;
+    S.globs.emplace_back();
+    glob* g = &S.globs.back();
+    g->name = name;
+    g->leaf = hand(name);
+    hand b = body;
+    std::vector<char> keys;
+    g->arity = moldkeys(b, keys);
+    g->lazy = moldlazy(name[0]);
+    auto p = prims.find(name);
+    if (p != prims.end()) {
+      g->kind = GLOBBUIL;
+      g->func = p->second.func;
+      g->regar = p->second.arit;
+    } else if (name == "\\" || name == "{") {
+      g->kind = GLOBFORM;
+    } else if (name.size() == 1 && g->lazy) {
+      g->kind = GLOBLAZY;
+    } else if (g->arity == 0) {
+      g->kind = GLOBCONS;
+      auto f = bike.find(name);
+      g->state = (f != bike.end() && f->second == 1) ? CONSEACH : CONSNONE;
+    } else {
+      g->kind = GLOBUSER;
+    }
+    S.names.emplace(name, g);
+    if (name.size() == 1) S.comb[static_cast<unsigned char>(name[0])] = g;
+  }
+  for (const char* c : {"J", "K", "H", "I", "V", "X", "Z", "G"})
+    if (!moldcomb(c[0])) {
+      moldfail(std::string("no combinator ") + c);
+      return false;
+    }
+  for (glob& g : S.globs) {
+    if (g.kind == GLOBLAZY) g.tmpl = moldtmpl(oath.find(g.name)->second);
+  }
+  {
+    obj* o = itemmake(ITEMPAPS, 1);
+    o->h.g = moldcomb('X');
+    o->v[0] = itemname(moldcomb('J'));
+    S.xjay = itemfrom(o);
+  }
+  for (glob& g : S.globs) {
+    if (!S.ok) break;
+    if (g.kind != GLOBUSER && g.kind != GLOBCONS) continue;
+    hand b = oath.find(g.name)->second;
+    std::vector<char> keys;
+    moldkeys(b, keys);
+    moldscope sc;
+    std::vector<int> ids;
+    for (char k : keys) {
+      ids.push_back(moldbind(k));
+      sc.v.push_back({k, ids.back()});
+    }
+    ast* e = moldbuild(b, sc);
+    g.body = moldcode(e, ids);
+  }
+  return S.ok;
+}
+
+bool moldlazy(char c) { return c != 0 && std::strchr(MOLDLAZY, c) != nullptr; }
+
+const std::string& moldwhys() { return moldall().why; }
+
+code* moldmain(const hand& e) {
+  moldscope sc;
+  ast* x = moldbuild(e, sc);
+  code* c = moldcode(x, {});
+  return moldall().ok ? c : nullptr;
+}
+
+code* moldthnk(ast* e) {
+  if (!e->thnk) e->thnk = moldcode(e, moldfree(e));
+  return e->thnk;
+}
+
+code* moldlamb(ast* e) {
+  if (!e->lamb) {
+    std::vector<int> first = moldfree(e);
+    first.insert(first.end(), e->parm.begin(), e->parm.end());
+    e->lamb = moldcode(e->body, first);
+  }
+  return e->lamb;
+}
+
+glob* moldfind(const std::string& name) {
+  moldstat& S = moldall();
+  auto it = S.names.find(name);
+  return it == S.names.end() ? nullptr : it->second;
+}
+
+glob* moldcomb(char c) { return moldall().comb[static_cast<unsigned char>(c)]; }
+
+char moldletr(int binder) { return moldall().letters[size_t(binder)]; }
+
+item moldxjay() { return moldall().xjay; }

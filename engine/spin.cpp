@@ -1,0 +1,874 @@
+#include "engine/spin.h"
+
+#include <algorithm>
+#include <cstring>
+#include <malloc.h>
+#include <string>
+#include <vector>
+
+#include "engine/back.h"
+#include "engine/huge.h"
+#include "engine/item.h"
+#include "host/must.h"
+#include "terms/nude.h"
+#include "terms/self.h"
+#include "terms/shot.h"
+#include "values/crcl.h"
+#include "values/dgts.h"
+#include "values/ntgr.h"
+#include "values/true.h"
+
+namespace {
+
+// Frames. The reference machine's continuation is a chain of terms; here it
+// is a vector, with one more kind of frame, the return into an activation.
+enum : uint8_t {
+  FRAMRETS,  // resume code fn at pc in the activation at fp, the value into dst
+  FRAMTARG,  // a pending argument x (the reference machine's application frame)
+  FRAMSTOR,  // store the value of the constant x
+  FRAMARGS,  // apply the value x to the value coming back
+  FRAMFPAP,  // the value coming back is argument idx of the partial application x
+  FRAMTLET,  // substitute the value coming back for letr in the term t
+  FRAMTOPS,  // the end of the run
+};
+
+struct frame {
+  uint8_t kind;
+  char letr;
+  uint16_t dst;
+  uint32_t idx;
+  uint64_t fp;
+  const code* fn;
+  const ins* pc;
+  item x;
+  node* t;
+};
+
+frame spinfram(uint8_t kind, item x = 0) {
+  frame f{};
+  f.kind = kind;
+  f.x = x;
+  return f;
+}
+
+item spinzeta() { return itemname(moldcomb('Z')); }
+item spinbool(bool b) { return itemname(moldcomb(b ? 'K' : 'H')); }
+
+bool spinshot(item x) {
+  if (!itemheap(x) || itemobjc(x)->kind != ITEMNODE) return false;
+  return selfshot(hand(itemback(x)));
+}
+
+// Whether a value in normal form takes its arguments unevaluated, and how
+// many it still takes before it contracts.
+struct spinhead {
+  bool lazy;
+  int rem;
+};
+
+spinhead spinlook(item f) {
+  if (itemsmal(f)) return {false, 1};
+  if (itemglob(f)) return {itemgrab(f)->lazy, itemgrab(f)->arity};
+  obj* o = itemobjc(f);
+  if (o->kind == ITEMPAPS) return {o->h.g->lazy, o->h.g->arity - o->n};
+  if (o->kind == ITEMCLOS) {
+    const ast* lam = o->h.a;
+    return {false, int(lam->parm.size()) - (o->n - int(lam->free.size()))};
+  }
+  if (o->kind == ITEMHUGE) return {false, 1};
+  MUST(o->kind == ITEMNODE);
+  hand h(o->back);
+  if (h.u()) return {moldlazy(h.t()), 1};
+  if (selfshot(h) || selfform(h) == 'u') return {false, 1};
+  int k = 0;
+  while (h.p()) {
+    h = h.q();
+    ++k;
+  }
+  glob* g = moldfind(h.nodetext());
+  if (g) return {g->lazy, g->arity - k};
+  return {moldlazy(h.t()), 1 - k};
+}
+
+// The builtin g applied to n values, as the reference machine calls it: with
+// the whole application, read back. The terms are held here during the call,
+// so a post the machine still holds is never edited in place.
+item spinprim(glob* g, const item* a, int n) {
+  if (n < g->regar) return spinzeta();
+  hand app = g->leaf;
+  std::vector<hand> hold;
+  hold.reserve(size_t(n));
+  for (int i = 0; i < n; ++i) {
+    hold.push_back(backterm(a[i]));
+    app = app(hold.back());
+  }
+  return backitem(g->func(app));
+}
+
+// The sum of two zits leaves, as plus makes it: one leaf of the elements of
+// both. 0 for anything else.
+item spinjoin(item p, item q) {
+  if (!itemheap(p) || !itemheap(q) || itemobjc(p)->kind != ITEMNODE || itemobjc(q)->kind != ITEMNODE) return 0;
+  node* a = itemback(p);
+  node* b = itemback(q);
+  if (!nodegetu(a) || !nodegetu(b) || nodebody(a)[0] != '[' || nodebody(b)[0] != '[') return 0;
+  // A "[" leaf's length is cached in its header below 65,536 bytes.
+  auto size = [](node* u) { return nodewide(u) > 1 ? size_t(nodewide(u)) : hand(u).nodetext().size(); };
+  size_t la = size(a), lb = size(b);
+  node* u = nodeleaf(int64_t(la + lb - 2), '[');
+  std::memcpy(nodebody(u), nodebody(a), la - 1);
+  std::memcpy(nodebody(u) + la - 1, nodebody(b) + 1, lb - 1);
+  return itemnode(hand(u));
+}
+
+// f (a glob, a partial application or a closure) with more arguments, all
+// values unless the result is marked lazy.
+item spinmore(item f, const item* a, int n, bool lazy) {
+  if (n == 0) return itemkeep(f);
+  obj* o;
+  if (itemglob(f)) {
+    o = itemmake(ITEMPAPS, n);
+    o->h.g = itemgrab(f);
+    for (int i = 0; i < n; ++i) o->v[i] = a[i];
+  } else {
+    obj* p = itemobjc(f);
+    MUST(p->kind == ITEMPAPS || p->kind == ITEMCLOS);
+    o = itemmake(p->kind, p->n + n);
+    o->h = p->h;
+    for (int i = 0; i < p->n; ++i) o->v[i] = itemkeep(p->v[i]);
+    for (int i = 0; i < n; ++i) o->v[p->n + i] = a[i];
+  }
+  o->lazy = lazy;
+  return itemfrom(o);
+}
+
+item spinterm(const hand& t) {
+  obj* o = itemmake(ITEMTERM, 0);
+  o->back = t.n;
+  nodekeep(t.n);
+  return itemfrom(o);
+}
+
+item spinpaps(glob* g, std::initializer_list<item> a) {
+  obj* o = itemmake(ITEMPAPS, int(a.size()));
+  o->h.g = g;
+  int i = 0;
+  for (item x : a) o->v[i++] = x;
+  return itemfrom(o);
+}
+
+// A lazy combinator's body with its arguments filled in.
+item spininst(const ast* t, const item* args) {
+  switch (t->kind) {
+    case ASTPARM: return itemkeep(args[t->id]);
+    case ASTNAME: return itemname(t->g);
+    case ASTLITS: return itemkeep(t->lit);
+    default: break;
+  }
+  MUST(t->kind == ASTAPPS);
+  item h = spininst(t->head, args);
+  std::vector<item> as;
+  bool values = true;
+  for (const ast* a : t->args) {
+    as.push_back(spininst(a, args));
+    values = values && !itemlate(as.back());
+  }
+  if (itemglob(h) && values && int(as.size()) < itemgrab(h)->arity) {
+    item p = spinmore(h, as.data(), int(as.size()), false);
+    return p;
+  }
+  for (item a : as) {
+    obj* o = itemmake(ITEMTAPP, 2);
+    o->v[0] = h;
+    o->v[1] = a;
+    h = itemfrom(o);
+  }
+  return h;
+}
+
+void spinwipe(std::vector<item>& stk, std::vector<frame>& ctl) {
+  for (frame& f : ctl) {
+    itemdrop(f.x);
+    if (f.t) nodedrop(f.t);
+  }
+  ctl.clear();
+  for (item& x : stk) itemputs(x, 0);
+}
+
+}  // namespace
+
+hand spinnorm(code* entry) {
+  // Values come and go by the million, and long texts with them: the heap
+  // keeps what it has rather than handing it back and asking for it again.
+  mallopt(M_TRIM_THRESHOLD, 1 << 30);
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  std::vector<item> stk(size_t(1) << 12, 0);
+  std::vector<frame> ctl;
+  ctl.reserve(256);
+  ctl.push_back(spinfram(FRAMTOPS));
+
+  const code* fn = entry;
+  uint64_t fp = 0, sp = 0;
+  item* F = stk.data();
+  const ins* pc = nullptr;
+  item v = 0, x = 0;
+  std::vector<item> args;
+  glob* cycle = nullptr;
+  const item kay = itemname(moldcomb('K')), aitch = itemname(moldcomb('H'));
+
+  // Room for an activation that ends at `end`.
+  auto grow = [&](uint64_t end) {
+    if (end + 8 > stk.size()) {
+      stk.resize(std::max<size_t>(size_t(end + 8), stk.size() * 2), 0);
+      F = stk.data() + fp;
+    }
+  };
+  // A new activation of c at slot `at` whose first n slots are already in
+  // place; what the rest held from before is released.
+  auto open = [&](const code* c, uint64_t at, uint32_t n) {
+    grow(at + c->nslots);
+    fn = c;
+    fp = at;
+    F = stk.data() + fp;
+    for (uint32_t i = n; i < c->nslots; ++i) itemputs(F[i], 0);
+    sp = std::max(sp, at + c->nslots);
+    pc = c->list.data();
+  };
+  // A new activation above everything, its first slots taken from a.
+  // A new activation above everything, its first slots copies of the items
+  // kept, then the items moved.
+  auto fresh = [&](const code* c, const item* kept, size_t k, const item* moved, size_t m) {
+    uint64_t at = sp;
+    grow(at + c->nslots);
+    item* N = stk.data() + at;
+    for (size_t i = 0; i < k; ++i) itemputs(N[i], itemkeep(kept[i]));
+    for (size_t i = 0; i < m; ++i) itemputs(N[k + i], moved[i]);
+    open(c, at, uint32_t(k + m));
+  };
+  // Releases the running activation.
+  auto shut = [&] {
+    for (uint32_t i = 0; i < fn->nslots; ++i) itemputs(F[i], 0);
+    sp = fp;
+  };
+  auto pending = [&](uint32_t need) {
+    uint32_t c = 0;
+    for (size_t i = ctl.size(); i-- > 0 && c < need;) {
+      if (ctl[i].kind != FRAMTARG) break;
+      ++c;
+    }
+    return c;
+  };
+  auto pushret = [&](uint16_t dst, const ins* at) {
+    frame f = spinfram(FRAMRETS);
+    f.fn = fn;
+    f.pc = at;
+    f.fp = fp;
+    f.dst = dst;
+    ctl.push_back(f);
+  };
+  auto pushtarg = [&](item a) { ctl.push_back(spinfram(FRAMTARG, a)); };
+  auto poptarg = [&] {
+    item a = ctl.back().x;
+    ctl.pop_back();
+    return a;
+  };
+
+  open(entry, 0, 0);
+  goto run;
+
+run:
+  for (;;) {
+    const ins& I = *pc++;
+    switch (I.op) {
+      case OPLITS: itemputs(F[I.a], itemkeep(I.i)); break;
+      case OPMOVE: itemputs(F[I.a], itemkeep(F[I.b])); break;
+      case OPCONS: {
+        glob* g = I.g;
+        if (g->state == CONSDONE) {
+          itemputs(F[I.a], itemkeep(g->value));
+          break;
+        }
+        if (g->state == CONSBUSY) {
+          cycle = g;
+          goto done;
+        }
+        pushret(I.a, pc);
+        if (g->state == CONSNONE) {
+          g->state = CONSBUSY;
+          ctl.push_back(spinfram(FRAMSTOR, itemname(g)));
+        }
+        fresh(g->body, nullptr, 0, nullptr, 0);
+        break;
+      }
+      case OPPLUS:
+      case OPDASH:
+      case OPMULT:
+      case OPOVER:
+      case OPCENT:
+      case OPLESS:
+      case OPGTEQ:
+      case OPSAME:
+      case OPDIFF: {
+        item p = F[I.b], q = F[I.c];
+        if (itemsmal(p) && itemsmal(q)) {
+          int64_t a = itemvalu(p), b = itemvalu(q), r = 0;
+          bool fast = true;
+          switch (I.op) {
+            case OPPLUS: r = a + b; break;
+            case OPDASH: r = a - b; break;
+            case OPMULT: fast = !__builtin_mul_overflow(a, b, &r); break;
+            case OPOVER:
+              fast = b != 0;
+              if (fast) r = a / b;
+              break;
+            case OPCENT:
+              fast = b != 0;
+              if (fast) {
+                r = a % b;
+                if (r != 0 && ((r < 0) != (b < 0))) r += b;
+              }
+              break;
+            case OPLESS: itemputs(F[I.a], a < b ? kay : aitch); continue;
+            case OPGTEQ: itemputs(F[I.a], a >= b ? kay : aitch); continue;
+            case OPSAME: itemputs(F[I.a], a == b ? kay : aitch); continue;
+            default: itemputs(F[I.a], a != b ? kay : aitch); continue;
+          }
+          if (fast && itemfits(r)) {
+            itemputs(F[I.a], itemwrap(r));
+            break;
+          }
+        }
+        if ((itemsmal(p) || hugesane(p)) && (itemsmal(q) || hugesane(q))) {
+          static const char code[] = "+-*/%<>=#";
+          char op = code[I.op - OPPLUS];
+          item r;
+          if (op == '<' || op == '>' || op == '=' || op == '#') {
+            int c = hugeordr(p, q);
+            bool k = op == '<' ? c < 0 : op == '>' ? c >= 0 : op == '=' ? c == 0 : c != 0;
+            itemputs(F[I.a], k ? kay : aitch);
+            break;
+          }
+          if (hugecalc(op, p, q, r)) {
+            itemputs(F[I.a], r);
+            break;
+          }
+        }
+        if (I.op == OPPLUS) {
+          item r = spinjoin(p, q);
+          if (r) {
+            itemputs(F[I.a], r);
+            break;
+          }
+        }
+        item two[2] = {p, q};
+        itemputs(F[I.a], spinprim(I.g, two, 2));
+        break;
+      }
+      case OPPRIM: itemputs(F[I.a], spinprim(I.g, F + I.b, I.c)); break;
+      case OPCALL:
+        pushret(I.a, pc);
+        open(I.g->body, fp + I.b, I.c);
+        break;
+      case OPTAIL:
+      case OPTENT: {
+        for (uint16_t i = 0; i < I.c; ++i) itemputs(F[i], itemtake(F[I.b + i]));
+        for (uint32_t i = I.c; i < fn->nslots; ++i) itemputs(F[i], 0);
+        sp = fp;
+        open(I.g->body, fp, I.c);
+        break;
+      }
+      case OPENTR: open(I.g->body, fp + I.b, I.c); break;
+      case OPPRET: pushret(I.a, fn->list.data() + I.j); break;
+      case OPPUSH: pushtarg(itemtake(F[I.a])); break;
+      case OPPAPS: itemputs(F[I.a], [&] {
+          obj* o = itemmake(ITEMPAPS, I.c);
+          o->h.g = I.g;
+          for (uint16_t i = 0; i < I.c; ++i) o->v[i] = itemkeep(F[I.b + i]);
+          return itemfrom(o);
+        }());
+        break;
+      case OPCLOS:
+      case OPTHNK: {
+        const site* s = I.s;
+        obj* o = itemmake(I.op == OPCLOS ? ITEMCLOS : ITEMTHNK, int(s->slots.size()));
+        o->h.a = s->e;
+        for (size_t i = 0; i < s->slots.size(); ++i) o->v[i] = itemkeep(F[s->slots[i]]);
+        itemputs(F[I.a], itemfrom(o));
+        break;
+      }
+      case OPAPPV:
+      case OPTAPV: {
+        v = itemkeep(F[I.b]);
+        args.clear();
+        for (uint32_t i = 0; i < I.m; ++i) args.push_back(itemtake(F[I.c + i]));
+        if (I.op == OPAPPV)
+          pushret(I.a, pc);
+        else
+          shut();
+        goto apply;
+      }
+      case OPTEST:
+        if (F[I.a] == kay)
+          pc = fn->list.data() + I.j;
+        else if (F[I.a] == aitch)
+          pc = fn->list.data() + I.m;
+        break;
+      case OPSTRI: {
+        spinhead h = spinlook(F[I.a]);
+        if (!h.lazy && h.rem >= int(I.b)) pc = fn->list.data() + I.j;
+        break;
+      }
+      case OPJUMP: pc = fn->list.data() + I.j; break;
+      case OPRETS:
+        v = itemtake(F[I.a]);
+        shut();
+        goto retv;
+      case OPLCHK:
+        if (pending(I.a) >= I.a) pc = fn->list.data() + I.j;
+        break;
+      case OPLAZY: {
+        for (uint16_t i = I.c; i-- > 0;) pushtarg(itemtake(F[I.b + i]));
+        shut();
+        v = itemname(I.g);
+        goto retv;
+      }
+      default: MUST(false);
+    }
+  }
+
+apply:
+  // v applied to the items in args. While they are all values, the steps
+  // that run no code are taken here at once: the reference machine's
+  // frames would hold nothing that another step could see.
+  for (;;) {
+    size_t n = args.size();
+    if (n == 0) goto retv;
+    bool values = true;
+    for (item a : args) values = values && !itemlate(a);
+    if (!values) break;
+    if (itemglob(v)) {
+      glob* g = itemgrab(v);
+      if (g->kind == GLOBLAZY) {
+        char c = g->name[0];
+        if (c == 'K' && n >= 2) {
+          itemdrop(args[1]);
+          v = args[0];
+          args.erase(args.begin(), args.begin() + 2);
+          continue;
+        }
+        if (c == 'I') {
+          v = args[0];
+          args.erase(args.begin());
+          continue;
+        }
+        if (c == 'H') {
+          itemdrop(args[0]);
+          v = itemname(moldcomb('I'));
+          args.erase(args.begin());
+          continue;
+        }
+        if (c == 'V' && n >= 3) {
+          v = args[2];
+          args.erase(args.begin() + 2);
+          continue;
+        }
+        if (c == 'T' && n >= 2) {
+          v = args[1];
+          args.erase(args.begin() + 1);
+          continue;
+        }
+        break;
+      }
+      size_t a = size_t(g->arity);
+      if (g->kind == GLOBUSER && n >= a) {
+        for (size_t i = n; i-- > a;) pushtarg(args[i]);
+        fresh(g->body, nullptr, 0, args.data(), a);
+        args.clear();
+        goto run;
+      }
+      if (g->kind == GLOBBUIL && n >= a) {
+        item r = spinprim(g, args.data(), int(a));
+        for (size_t i = 0; i < a; ++i) itemdrop(args[i]);
+        args.erase(args.begin(), args.begin() + long(a));
+        v = r;
+        continue;
+      }
+      break;
+    }
+    if (!itemheap(v)) break;
+    obj* o = itemobjc(v);
+    if (o->kind == ITEMCLOS) {
+      size_t rem = size_t(spinlook(v).rem);
+      if (n >= rem) {
+        for (size_t i = n; i-- > rem;) pushtarg(args[i]);
+        fresh(moldlamb(o->h.a), o->v, o->n, args.data(), rem);
+        args.clear();
+        itemdrop(v);
+        v = 0;
+        goto run;
+      }
+      item p = spinmore(v, args.data(), int(n), false);
+      args.clear();
+      itemdrop(v);
+      v = p;
+      continue;
+    }
+    if (o->kind != ITEMPAPS || o->lazy) break;
+    glob* g = o->h.g;
+    if (g->kind == GLOBLAZY) {
+      char c = g->name[0];
+      if ((c == 'J' || c == 'V') && o->n == 2) {
+        // J x y a b ... is V x y b ..., and V x y b ... is b x y ...
+        if (c == 'J') {
+          itemdrop(args[0]);
+          args.erase(args.begin());
+          if (args.empty()) {
+            item p = spinpaps(moldcomb('V'), {itemkeep(o->v[0]), itemkeep(o->v[1])});
+            itemdrop(v);
+            v = p;
+            continue;
+          }
+        }
+        item f = args[0];
+        args[0] = itemkeep(o->v[1]);
+        args.insert(args.begin(), itemkeep(o->v[0]));
+        itemdrop(v);
+        v = f;
+        continue;
+      }
+      if (c == 'K' && o->n == 1) {
+        item r = itemkeep(o->v[0]);
+        itemdrop(args[0]);
+        args.erase(args.begin());
+        itemdrop(v);
+        v = r;
+        continue;
+      }
+      break;
+    }
+    size_t have = size_t(o->n), a = size_t(g->arity);
+    if (g->kind == GLOBUSER && have + n >= a) {
+      size_t k = a - have;
+      for (size_t i = n; i-- > k;) pushtarg(args[i]);
+      fresh(g->body, o->v, have, args.data(), k);
+      args.clear();
+      itemdrop(v);
+      v = 0;
+      goto run;
+    }
+    break;
+  }
+  for (size_t i = args.size(); i-- > 0;) pushtarg(args[i]);
+  args.clear();
+  goto retv;
+
+retv:
+  // v, a value in normal form, goes to the frame on top.
+  for (;;) {
+    frame& t = ctl.back();
+    switch (t.kind) {
+      case FRAMRETS:
+        fn = t.fn;
+        fp = t.fp;
+        pc = t.pc;
+        F = stk.data() + fp;
+        sp = fp + fn->nslots;
+        {
+          uint16_t dst = t.dst;
+          ctl.pop_back();
+          itemputs(F[dst], v);
+        }
+        v = 0;
+        goto run;
+      case FRAMTOPS: goto done;
+      case FRAMSTOR: {
+        glob* g = itemgrab(t.x);
+        g->value = itemkeep(v);
+        g->state = CONSDONE;
+        ctl.pop_back();
+        continue;
+      }
+      case FRAMTLET: {
+        hand c(t.t);
+        nodedrop(t.t);
+        char letr = t.letr;
+        ctl.pop_back();
+        x = spinterm(selfsubs(c, backterm(v), letr));
+        itemdrop(v);
+        v = 0;
+        goto eval;
+      }
+      case FRAMFPAP: {
+        obj* o = itemobjc(t.x);
+        itemputs(o->v[t.idx], v);
+        v = 0;
+        for (uint32_t j = t.idx + 1; j < o->n; ++j)
+          if (itemlate(o->v[j])) {
+            t.idx = j;
+            x = itemkeep(o->v[j]);
+            goto eval;
+          }
+        o->lazy = 0;
+        v = t.x;
+        ctl.pop_back();
+        continue;
+      }
+      case FRAMARGS: {
+        item f = t.x;
+        ctl.pop_back();
+        if (spinlook(f).rem == 1) {
+          args.assign(1, v);
+          v = f;
+          goto contract;
+        }
+        item p = spinmore(f, &v, 1, false);
+        itemdrop(f);
+        v = p;
+        continue;
+      }
+      default: break;
+    }
+    MUST(t.kind == FRAMTARG);
+    // The reference machine's application frame: v applied to pending
+    // arguments.
+    if (itemheap(v) && itemobjc(v)->kind == ITEMNODE) {
+      hand h(itemback(v));
+      if (h.p() && !selfshot(h) && selfform(h) != 'u') {
+        // A normal form a builtin made: its arguments join the pending ones.
+        itemdrop(v);
+        while (h.p()) {
+          pushtarg(backitem(h.r()));
+          h = h.q();
+        }
+        v = backitem(h);
+        continue;
+      }
+    }
+    spinhead hd = spinlook(v);
+    if (hd.lazy) {
+      if (int(pending(uint32_t(hd.rem))) >= hd.rem) {
+        args.clear();
+        for (int i = 0; i < hd.rem; ++i) args.push_back(poptarg());
+        goto contract;
+      }
+      // Too few to complete it: this argument is evaluated now.
+      item a = poptarg();
+      item p = spinmore(v, &a, 1, itemlate(a));
+      itemdrop(v);
+      if (!itemlate(a)) {
+        v = p;
+        continue;
+      }
+      frame f = spinfram(FRAMFPAP, p);
+      f.idx = uint32_t(itemobjc(p)->n - 1);
+      ctl.push_back(f);
+      x = itemkeep(a);
+      v = 0;
+      goto eval;
+    }
+    args.clear();
+    while (int(args.size()) < hd.rem && ctl.back().kind == FRAMTARG && !itemlate(ctl.back().x))
+      args.push_back(poptarg());
+    if (int(args.size()) == hd.rem) goto contract;
+    {
+      item p = spinmore(v, args.data(), int(args.size()), false);
+      itemdrop(v);
+      args.clear();
+      if (ctl.back().kind == FRAMTARG) {
+        // A strict head evaluates its next argument first.
+        x = poptarg();
+        ctl.push_back(spinfram(FRAMARGS, p));
+        v = 0;
+        goto eval;
+      }
+      v = p;
+      continue;
+    }
+  }
+
+contract:
+  // v with exactly the arguments it still takes, in args (owned).
+  {
+    if (itemheap(v) && itemobjc(v)->kind == ITEMCLOS) {
+      obj* o = itemobjc(v);
+      fresh(moldlamb(o->h.a), o->v, o->n, args.data(), args.size());
+      args.clear();
+      itemdrop(v);
+      v = 0;
+      goto run;
+    }
+    glob* g = nullptr;
+    std::vector<item> all;
+    if (itemglob(v)) {
+      g = itemgrab(v);
+    } else if (itemheap(v) && itemobjc(v)->kind == ITEMPAPS) {
+      obj* o = itemobjc(v);
+      g = o->h.g;
+      for (int i = 0; i < o->n; ++i) all.push_back(itemkeep(o->v[i]));
+    }
+    if (g) {
+      all.insert(all.end(), args.begin(), args.end());
+      args.clear();
+      itemdrop(v);
+      v = 0;
+      switch (g->kind) {
+        case GLOBBUIL:
+          v = spinprim(g, all.data(), int(all.size()));
+          for (item a : all) itemdrop(a);
+          goto retv;
+        case GLOBUSER: fresh(g->body, nullptr, 0, all.data(), all.size()); goto run;
+        case GLOBLAZY: {
+          const ast* t = g->tmpl;
+          const ast* h = t->kind == ASTAPPS ? t->head : t;
+          if (t->kind == ASTAPPS)
+            for (size_t i = t->args.size(); i-- > 0;) pushtarg(spininst(t->args[i], all.data()));
+          x = spininst(h, all.data());
+          for (item a : all) itemdrop(a);
+          goto eval;
+        }
+        default: MUST(false);
+      }
+    }
+    // An atom: a number, string, post or real applied to its argument, or a
+    // lambda that a builtin handed back.
+    item a = args[0];
+    args.clear();
+    hand h = backterm(v);
+    if (h.p() && !selfshot(h)) {
+      MUST(selfform(h) == 'u');
+      hand t = selfsubs(h.r(), backterm(a), h.q().r().t());
+      itemdrop(a);
+      itemdrop(v);
+      v = 0;
+      x = spinterm(t);
+      goto eval;
+    }
+    item out = 0;
+    std::string nude = h.nodetext();
+    char first = nude.empty() ? 0 : nude[0];
+    if (first >= '0' && first <= '9') {
+      if (nude == "0") {
+        out = spinpaps(moldcomb('K'), {a});
+        a = 0;
+      } else {
+        out = spinpaps(moldcomb('V'), {spinbool(dgtsfrst(nude)), backitem(hand(dgtsrest(nude)))});
+      }
+    } else if (shotsane(h)) {
+      if (spinshot(a)) {
+        out = itemnode(h(backterm(a)));
+      } else if (shotleaf(h)) {
+        pushtarg(kay);
+        pushtarg(itemkeep(moldxjay()));
+        out = a;
+        a = 0;
+      } else if (backterm(a).t() == 'G') {
+        out = spinpaps(moldcomb('V'), {backitem(shotleft(h)), backitem(shotrght(h))});
+      } else {
+        pushtarg(backitem(shotlist(h)));
+        pushtarg(itemkeep(moldxjay()));
+        out = a;
+        a = 0;
+      }
+    } else if (crclsane(h)) {
+      if (crclnone(h))
+        out = spinzeta();
+      else if (crcllone(h))
+        out = backitem(crclbits(h));
+      else
+        out = spinpaps(moldcomb('V'), {backitem(crclhead(h)), backitem(crcltail(h))});
+    } else if (truesane(h)) {
+      pushtarg(a);
+      a = 0;
+      out = backitem(truebool(h));
+    } else {
+      out = spinzeta();
+    }
+    itemdrop(a);
+    itemdrop(v);
+    v = out;
+    goto retv;
+  }
+
+eval:
+  // x, perhaps unevaluated, is evaluated with the frames as they stand.
+  for (;;) {
+    if (!itemlate(x)) {
+      v = x;
+      x = 0;
+      goto retv;
+    }
+    obj* o = itemobjc(x);
+    if (o->kind == ITEMTHNK) {
+      fresh(moldthnk(o->h.a), o->v, o->n, nullptr, 0);
+      itemdrop(x);
+      x = 0;
+      goto run;
+    }
+    if (o->kind == ITEMTAPP) {
+      pushtarg(itemkeep(o->v[1]));
+      item f = itemkeep(o->v[0]);
+      itemdrop(x);
+      x = f;
+      continue;
+    }
+    // A closed term, reduced as the reference machine reduces it.
+    hand t(o->back);
+    itemdrop(x);
+    x = 0;
+    if (t.u()) {
+      glob* g = nudesane(t.nodetext()) ? moldfind(t.nodetext()) : nullptr;
+      if (g && g->arity == 0) {
+        if (g->kind == GLOBBUIL) {
+          v = spinprim(g, nullptr, 0);
+          goto retv;
+        }
+        if (g->state == CONSDONE) {
+          v = itemkeep(g->value);
+          goto retv;
+        }
+        if (g->state == CONSBUSY) {
+          cycle = g;
+          goto done;
+        }
+        if (g->state == CONSNONE) {
+          g->state = CONSBUSY;
+          ctl.push_back(spinfram(FRAMSTOR, itemname(g)));
+        }
+        fresh(g->body, nullptr, 0, nullptr, 0);
+        goto run;
+      }
+      v = backitem(t);
+      goto retv;
+    }
+    if (selfdone(t)) {
+      v = backitem(t);
+      goto retv;
+    }
+    if (selfform(t) == 'i') {
+      hand val = t.q().r(), c = t.r();
+      char letr = t.q().q().r().t();
+      if (selfdone(val)) {
+        x = spinterm(selfsubs(c, val, letr));
+        continue;
+      }
+      frame f = spinfram(FRAMTLET);
+      f.letr = letr;
+      f.t = c.n;
+      nodekeep(c.n);
+      ctl.push_back(f);
+      x = spinterm(val);
+      continue;
+    }
+    hand a = t.r();
+    pushtarg(selfdone(a) ? backitem(a) : spinterm(a));
+    x = spinterm(t.q());
+  }
+
+done: {
+  hand out = cycle ? hand(std::string(")") + cycle->name) : backterm(v);
+  itemdrop(v);
+  for (item a : args) itemdrop(a);
+  spinwipe(stk, ctl);
+  return out;
+}
+}

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "builtins/prim.h"
+#include "engine/mold.h"
+#include "engine/prog.h"
+#include "terms/self.h"
+
+namespace {
+
+// Two builtins of the tests' own: tapx notes the display text of its
+// argument in a log and answers it, so the log shows which builtin calls
+// happen and in which order; echo answers its argument as the term it got,
+// so the machine meets a term a builtin made (a lambda, a partial application).
+std::string& spinlogs() {
+  static std::string s;
+  return s;
+}
+
+hand primtapx(hand p) {
+  spinlogs() += selfshow(p.r()) + ";";
+  return p.r();
+}
+
+hand primecho(hand p) { return p.r(); }
+
+hand primtrue(hand) { return hand("K"); }
+
+struct spinrun {
+  std::string type, name, mess, value, logs, why;
+};
+
+spinrun spinwith(const std::string& text, progmach mach) {
+  static char* argv[] = {nullptr};
+  progrset();
+  primtabl()["tapx"] = primslot{1, primtapx};
+  primtabl()["echo"] = primslot{1, primecho};
+  // Until the identity builtins join the registry, a stand-in for raws.
+  primtabl().emplace("raws", primslot{2, primtrue});
+  spinlogs().clear();
+  spinrun r;
+  note e = progload(0, text);
+  if (e.type == "Empty") e = progexec(argv, mach);
+  r.type = e.type;
+  r.name = e.name;
+  r.mess = e.mess;
+  if (e.type == "Empty") r.value = selfshow(progrslt());
+  r.logs = spinlogs();
+  r.why = mach == progmach::best ? moldwhys() : "";
+  return r;
+}
+
+// The program on both machines: the same report, result and calls, and the
+// compiled machine ran it when covered.
+void spinsame(const std::string& text, bool covered = true) {
+  SCOPED_TRACE(text);
+  spinrun ref = spinwith(text, progmach::refr);
+  spinrun run = spinwith(text, progmach::best);
+  EXPECT_EQ(run.type, ref.type);
+  EXPECT_EQ(run.name, ref.name);
+  EXPECT_EQ(run.mess, ref.mess);
+  EXPECT_EQ(run.value, ref.value);
+  EXPECT_EQ(run.logs, ref.logs);
+  EXPECT_EQ(run.why.empty(), covered) << run.why;
+}
+
+TEST(Spin, LazyHeadsTakePendingArgumentsUnevaluated) {
+  for (const char* text : {
+           // A lazy head short of arguments, returned by an over-applied
+           // definition, takes the pending ones before its own run.
+           "x\\gg 1 K K,\ngg\\y\\J (tapx y) (tapx 2)",
+           "x\\gg 1 (a\\b\\a+b),\ngg\\y\\J (tapx y) (tapx 2)",
+           "x\\(gg 1 K) 9,\ngg\\y\\J (tapx y) (tapx 2)",
+           // Reduced for its own sake, it evaluates them first to last.
+           "x\\V (tapx 1) (tapx 2)",
+           "x\\K (tapx 1) (tapx 2)",
+           "x\\(tapx K) (tapx 1) (tapx 2)",
+           "x\\(tapx H) (tapx 1) (tapx 2) 5",
+           "x\\B (tapx K) (tapx 3) (tapx 4) 5",
+           "x\\mk (M M) (tapx 3) H,\nmk\\V",
+           "x\\sel (tapx 1) (tapx 2) (tapx 3),\nsel\\y\\K",
+           "x\\(tapx 1 = 1) & (tapx 2 = 3) | (tapx 4 = 4)",
+       })
+    spinsame(text);
+}
+
+TEST(Spin, StrictHeadsEvaluateFirstToLast) {
+  for (const char* text : {
+           "x\\S (a\\b\\tapx a) (a\\tapx (a+1)) 3",
+           "x\\ff (tapx 1) (tapx 2) (tapx 3),\nff\\a\\b\\a+b",
+           "x\\W (a\\b\\tapx a * tapx b) (tapx 7)",
+           "x\\(a\\b\\c\\a+b+c) (tapx 1) 2",
+           "x\\Y (f\\n\\(n<1) (tapx 0) (n + f(n-1))) 4",
+           "x\\y{tapx 1}z{tapx 2}(q\\q+z) (tapx y)",
+       })
+    spinsame(text);
+}
+
+TEST(Spin, ConstantsCyclesAndEmptyCallNames) {
+  for (const char* text : {
+           "x\\cc + cc + dd + dd,\ncc\\tapx 1,\ndd()\\tapx 2",
+           "x\\tapx 1 + cc,\ncc\\tapx 2 + cc",
+           "x\\fn 3 + fn 4,\nfn\\K (a\\tapx a)",
+           "x\\ee,\nee\\ff,\nff\\ee",
+       })
+    spinsame(text);
+}
+
+TEST(Spin, ValuesReadBackAsTheReferenceTerms) {
+  for (const char* text : {
+           "x\\(a\\b\\c\\a+b+c) (tapx 1) 2",
+           "x\\(a\\b\\c\\d{a}b) 1",
+           "x\\ff 1 (y\\y),\nff\\a\\b\\c\\a",
+           "x\\tapx (10^30 + 1) - 1",
+           "x\\tapx (J (0 - 10^19) (J 3 K))",
+           "x\\[abc] K (a\\b\\b)",
+           "x\\[] (a\\b\\5) 7",
+           "x\\([ab] [cd]) G",
+           "x\\y{[ab]}tapx (y y)",
+           "x\\5 K (a\\b\\b)",
+           "x\\0 (tapx 3)",
+       })
+    spinsame(text);
+}
+
+TEST(Spin, TermsThatBuiltinsMakeRunAsTheyStand) {
+  for (const char* text : {
+           "x\\(echo (a\\b\\a+b)) 1 (tapx 2)",
+           "x\\echo (a\\b\\c{a+1}c*b) 5 6",
+           "x\\echo (J 1 2) K (a\\b\\a+b)",
+           "x\\echo (V (tapx 1)) 2 (a\\b\\a-b)",
+           "x\\echo (a\\b\\a) 1",
+       })
+    spinsame(text);
+}
+
+TEST(Spin, RedefinedLazyLettersRunOnTheReferenceMachine) {
+  spinsame("x\\K 1 2,\nK\\a\\b\\b", false);
+  spinsame("x\\raws 1 1", false);
+}
+
+}  // namespace
