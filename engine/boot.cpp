@@ -5,6 +5,7 @@
 #include "cbind/math.h"
 #include "cbind/proc.h"
 #include "cbind/rune.h"
+#include "cbind/yarn.h"
 #include "engine/eval.h"
 #include "terms/both.h"
 
@@ -17,4 +18,5 @@ void bootinit() {
   primlink(runerows);
   primlink(heaprows);
   primlink(procrows);
+  primlink(yarnrows);
 }
