@@ -1,6 +1,7 @@
 #include "engine/boot.h"
 
 #include "builtins/prim.h"
+#include "cbind/date.h"
 #include "cbind/heap.h"
 #include "cbind/math.h"
 #include "cbind/proc.h"
@@ -19,4 +20,5 @@ void bootinit() {
   primlink(heaprows);
   primlink(procrows);
   primlink(yarnrows);
+  primlink(daterows);
 }
