@@ -2,6 +2,7 @@
 
 #include "builtins/prim.h"
 #include "cbind/date.h"
+#include "cbind/fail.h"
 #include "cbind/heap.h"
 #include "cbind/math.h"
 #include "cbind/proc.h"
@@ -21,4 +22,5 @@ void bootinit() {
   primlink(procrows);
   primlink(yarnrows);
   primlink(daterows);
+  primlink(failrows);
 }
