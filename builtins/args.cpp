@@ -3,6 +3,7 @@
 #include <string>
 
 #include "host/must.h"
+#include "host/phys.h"
 #include "terms/self.h"
 #include "values/dgts.h"
 #include "values/ntgr.h"
@@ -45,6 +46,13 @@ bool argsword(const hand& p, int64_t& x, int64_t& y) {
   if (nodegetu(p.n)) return false;
   const node* f = nodeleft(p.n);
   return !nodegetu(f) && ntgrfits(noderght(f), x) && ntgrfits(noderght(p.n), y);
+}
+
+bool argslone(const hand& x) { return (x.n->head & NODECOUNT) == 3; }
+
+bool argsroom(uint64_t bytes) {
+  uint64_t phys = physsize();
+  return bytes <= std::string().max_size() && (phys == 0 || bytes <= phys);
 }
 
 hand argszero() { return hand("Z"); }

@@ -34,6 +34,17 @@ argstwin argsboth(const hand& p);
 // operators take them so, and every other pair takes the exact path.
 bool argsword(const hand& p, int64_t& x, int64_t& y);
 
+// Nothing but the call itself holds the argument x: the application of the
+// redex, the machine's list of the redex's arguments and the builtin's own
+// handle, a count of exactly 3. A post for which this holds may be edited in
+// place (cork and tail): no other term, frame, handle, table or leaked address
+// can see the change. Test it while the builtin holds x in one handle only.
+bool argslone(const hand& x);
+
+// A result of `bytes` bytes fits in the machine's memory; a builtin answers
+// "Z" before it builds one that does not.
+bool argsroom(uint64_t bytes);
+
 // The leaf "Z", "K" or "H".
 hand argszero();
 hand argsbool(bool b);

@@ -3,7 +3,10 @@
 #include <vector>
 
 #include "builtins/arth.h"
+#include "builtins/cast.h"
 #include "builtins/cmpr.h"
+#include "builtins/kind.h"
+#include "builtins/twig.h"
 #include "builtins/view.h"
 
 void primjoin(primmap& m, const primrow* rows, size_t count) {
@@ -35,7 +38,10 @@ primmap& primroom() {
 void primfill(primmap& m) {
   primjoin(m, arthrows);
   primjoin(m, cmprrows);
+  primjoin(m, kindrows);
   primjoin(m, viewrows);
+  primjoin(m, twigrows);
+  primjoin(m, castrows);
   for (const primfamy& f : primmore()) primjoin(m, f.rows, f.count);
 }
 

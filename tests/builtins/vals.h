@@ -42,6 +42,20 @@ inline hand valscall(const char* name, const hand& x) { return primtabl().find(n
 inline hand valscall(const char* name, const hand& x, const hand& y) {
   return primtabl().find(name)->second.func(hand(name)(x, y));
 }
+inline hand valscall(const char* name, const hand& x, const hand& y, const hand& z) {
+  return primtabl().find(name)->second.func(hand(name)(x, y, z));
+}
+
+// The shared fixture with X and W beside it, the rule-table combinators of
+// tree terms V (X J) t.
+class PrimOath : public SelfOath {
+ protected:
+  void SetUp() override {
+    SelfOath::SetUp();
+    bothdefs().emplace("X", selftree("((\\ a) ((\\ b) ((\\ c) ((\\ d) a))))"));
+    bothdefs().emplace("W", selftree("((\\ a) ((\\ b) a))"));
+  }
+};
 
 // Integer operands for the small-integer paths: mostly words near zero and
 // near the 32- and 64-bit bounds, sometimes any word, "K", or a number just
