@@ -6,6 +6,7 @@
 #include "builtins/cast.h"
 #include "builtins/cmpr.h"
 #include "builtins/kind.h"
+#include "builtins/pick.h"
 #include "builtins/twig.h"
 #include "builtins/view.h"
 
@@ -41,6 +42,7 @@ void primfill(primmap& m) {
   primjoin(m, kindrows);
   primjoin(m, viewrows);
   primjoin(m, twigrows);
+  primjoin(m, pickrows);
   primjoin(m, castrows);
   for (const primfamy& f : primmore()) primjoin(m, f.rows, f.count);
 }

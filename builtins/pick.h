@@ -1,0 +1,23 @@
+// Element access by position: look i x answers one element of x (a byte of a
+// post as a signed integer, a bit of a real or of a number's list of booleans
+// as "K" or "H", an element of a zits string), into i n x the n elements from
+// i on as a value of x's kind (for a real: the integer of those bits). Both
+// count from 0 at the start; a negative position counts from the end.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "builtins/prim.h"
+#include "terms/hand.h"
+
+hand primlook(hand p);
+hand priminto(hand p);
+
+// Where each top-level element of a bracket text begins, then the position
+// of the text's closing "]": element k is the bytes from cuts[k] up to
+// cuts[k + 1].
+std::vector<int64_t> pickcuts(const std::string& t);
+
+extern const primrow pickrows[2];
