@@ -5,6 +5,7 @@
 #include "builtins/arth.h"
 #include "builtins/cast.h"
 #include "builtins/cmpr.h"
+#include "builtins/edit.h"
 #include "builtins/kind.h"
 #include "builtins/pick.h"
 #include "builtins/twig.h"
@@ -43,6 +44,7 @@ void primfill(primmap& m) {
   primjoin(m, viewrows);
   primjoin(m, twigrows);
   primjoin(m, pickrows);
+  primjoin(m, editrows);
   primjoin(m, castrows);
   for (const primfamy& f : primmore()) primjoin(m, f.rows, f.count);
 }
