@@ -5,6 +5,7 @@
 #include "builtins/arth.h"
 #include "builtins/cast.h"
 #include "builtins/cmpr.h"
+#include "builtins/code.h"
 #include "builtins/edit.h"
 #include "builtins/kind.h"
 #include "builtins/pick.h"
@@ -46,6 +47,7 @@ void primfill(primmap& m) {
   primjoin(m, pickrows);
   primjoin(m, editrows);
   primjoin(m, castrows);
+  primjoin(m, coderows);
   for (const primfamy& f : primmore()) primjoin(m, f.rows, f.count);
 }
 

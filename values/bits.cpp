@@ -1,7 +1,6 @@
 #include "values/bits.h"
 
 #include "host/must.h"
-#include "terms/self.h"
 #include "values/dgts.h"
 #include "bytes/strn.h"
 
@@ -43,10 +42,16 @@ std::string bitsflip(const std::string& b) {
   return s;
 }
 
+// The cells share their function parts (J K) and (J H), made anew every
+// 2^20 cells so that no count comes near its limit on the longest lists.
 hand bitslist(const std::string& b) {
   hand j("J"), k("K"), h("H");
+  hand jk = j(k), jh = j(h);
   hand l = k;
-  for (int64_t i = bitssize(b); i-- > 0;) l = selfbina(j, strngetb(i, b) ? k : h, l);
+  for (int64_t i = bitssize(b); i-- > 0;) {
+    if ((i & 0xFFFFF) == 0) jk = j(k), jh = j(h);
+    l = (strngetb(i, b) ? jk : jh)(l);
+  }
   return l;
 }
 
