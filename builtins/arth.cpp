@@ -6,7 +6,6 @@
 #include <string>
 
 #include "builtins/args.h"
-#include "host/phys.h"
 #include "terms/shot.h"
 #include "values/crcl.h"
 #include "values/dyad.h"
@@ -39,11 +38,7 @@ hand arthcuts(const hand& x, char k, const hand& y) {
 // A text of `size` bytes can be built as a repetition: on its way into its
 // leaf it is held three times at once (the repetition, the leaf's text, the
 // leaf), and all of that must fit in the machine's memory.
-bool arthroom(uint64_t size) {
-  if (size > std::string().max_size() || size > UINT64_MAX / 3) return false;
-  uint64_t phys = physsize();
-  return phys == 0 || 3 * size <= phys;
-}
+bool arthroom(uint64_t size) { return size <= UINT64_MAX / 3 && argsroom(3 * size); }
 
 // x repeated y times, by doubling from the highest set bit of y down. A
 // result too large to hold answers "Z" before anything is built.

@@ -27,9 +27,9 @@ hand codeshot(const hand& x) {
   return argszero();
 }
 
-// A list node keeps its cells: about two nodes a bit, each of a node's size
-// and the allocator's word.
-constexpr uint64_t CODECELL = 2 * (sizeof(nodeapp) + 8);
+// What one cell of a list of booleans costs: an application node and the
+// allocator's words around it (the cells share their function parts).
+constexpr uint64_t CODECELL = sizeof(nodeapp) + 16;
 
 // The bits of a post's code (2V + 1) * 2^c, V the bytes before its c trailing
 // NUL bytes.
