@@ -7,7 +7,7 @@
 
 #include "builtins/args.h"
 #include "builtins/twig.h"
-#include "terms/care.h"
+#include "builtins/view.h"
 #include "terms/list.h"
 #include "terms/shot.h"
 #include "values/crcl.h"
@@ -24,16 +24,15 @@ namespace {
 // "[q]" and "[r]" newline, "[" and "]"; any other group makes it "Z".
 hand castshot(const hand& x) {
   std::string t = shotflat(x).nodetext();
-  std::vector<int64_t> mate = caremate(t);
+  std::vector<int64_t> cuts = shotcuts(t);
   std::string s;
-  int64_t last = int64_t(t.size()) - 1;
-  for (int64_t i = 1; i < last; i = mate[size_t(i)] + 1) {
-    int64_t end = mate[size_t(i)];
-    if (end == i) {
-      s += t[size_t(i)];
+  for (size_t k = 0; k + 1 < cuts.size(); ++k) {
+    size_t at = size_t(cuts[k]), len = size_t(cuts[k + 1]) - at;
+    if (len == 1) {
+      s += t[at];
       continue;
     }
-    std::string g = t.substr(size_t(i), size_t(end - i + 1));
+    std::string g = t.substr(at, len);
     if (g == "[p]")
       s += '\n';
     else if (g == "[q]")
@@ -47,15 +46,7 @@ hand castshot(const hand& x) {
 }
 
 // The one-character string of the byte c; 0 is the string of the raw byte 10.
-hand castbyte(char c) {
-  switch (c) {
-    case '\n': return hand("[[p]]");
-    case '[': return hand("[[q]]");
-    case ']': return hand("[[r]]");
-    case 0: return hand("[\n]");
-    default: return hand(std::string{'[', c, ']'});
-  }
-}
+hand castbyte(char c) { return c == 0 ? hand("[\n]") : viewchar(c); }
 
 }  // namespace
 

@@ -1,5 +1,9 @@
 #include "builtins/pick.h"
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "builtins/args.h"
 #include "terms/care.h"
 #include "terms/shot.h"
@@ -9,15 +13,6 @@
 #include "values/ntgr.h"
 #include "values/ntrl.h"
 #include "values/true.h"
-
-std::vector<int64_t> pickcuts(const std::string& t) {
-  std::vector<int64_t> mate = caremate(t);
-  std::vector<int64_t> cuts;
-  int64_t last = int64_t(t.size()) - 1;
-  for (int64_t i = 1; i < last; i = mate[size_t(i)] + 1) cuts.push_back(i);
-  cuts.push_back(last);
-  return cuts;
-}
 
 namespace {
 
@@ -37,7 +32,7 @@ hand pickshot(hand x, int64_t p) {
   }
   if (x.p()) return x.r();
   std::string t = x.nodetext();
-  std::vector<int64_t> cuts = pickcuts(t);
+  std::vector<int64_t> cuts = shotcuts(t);
   int64_t k = int64_t(cuts.size()) - 1 + p;
   if (k < 0) return argszero();
   size_t at = size_t(cuts[size_t(k)]), len = size_t(cuts[size_t(k) + 1]) - at;
@@ -102,7 +97,7 @@ hand priminto(hand p) {
     case 'e': s = 64; break;
     case 'u':
       text = shotflat(x).nodetext();
-      cuts = pickcuts(text);
+      cuts = shotcuts(text);
       s = int64_t(cuts.size()) - 1;
       break;
     default:

@@ -5,19 +5,10 @@
 // count from 0 at the start; a negative position counts from the end.
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <vector>
-
 #include "builtins/prim.h"
 #include "terms/hand.h"
 
 hand primlook(hand p);
 hand priminto(hand p);
-
-// Where each top-level element of a bracket text begins, then the position
-// of the text's closing "]": element k is the bytes from cuts[k] up to
-// cuts[k + 1].
-std::vector<int64_t> pickcuts(const std::string& t);
 
 extern const primrow pickrows[2];

@@ -15,16 +15,6 @@
 
 namespace {
 
-// The one-element zits of a byte; newline and the brackets by their names.
-hand viewchar(char c) {
-  switch (c) {
-    case '\n': return hand("[[p]]");
-    case '[': return hand("[[q]]");
-    case ']': return hand("[[r]]");
-    default: return hand(std::string{'[', c, ']'});
-  }
-}
-
 // The mantissa bits above the lowest set one (the end marker), read
 // backwards; "Z" for a real that is not a not-a-number.
 hand viewnann(const hand& x) {
@@ -39,6 +29,15 @@ hand viewnann(const hand& x) {
 }
 
 }  // namespace
+
+hand viewchar(char c) {
+  switch (c) {
+    case '\n': return hand("[[p]]");
+    case '[': return hand("[[q]]");
+    case ']': return hand("[[r]]");
+    default: return hand(std::string{'[', c, ']'});
+  }
+}
 
 hand primbuck(hand p) {
   hand x = argsnumb(p, 1, 1);

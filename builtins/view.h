@@ -9,6 +9,10 @@
 #include "builtins/prim.h"
 #include "terms/hand.h"
 
+// The one-element zits of a byte; newline and the brackets by their names
+// "[[p]]", "[[q]]" and "[[r]]", every other byte (NUL too) as itself.
+hand viewchar(char c);
+
 hand primbuck(hand p);
 hand primwave(hand p);
 hand primflip(hand p);

@@ -34,17 +34,6 @@ const std::string* shotchar(std::string_view t) {
 
 std::string shotleaftext(node* x) { return hand(x).nodetext(); }
 
-// Start of every top-level element of a leaf text, then the position of its
-// closing "]".
-std::vector<int64_t> shotcuts(std::string_view t) {
-  std::vector<int64_t> mate = caremate(t);
-  std::vector<int64_t> cuts;
-  int64_t last = int64_t(t.size()) - 1;
-  for (int64_t i = 1; i < last; i = mate[size_t(i)] + 1) cuts.push_back(i);
-  cuts.push_back(last);
-  return cuts;
-}
-
 // Element k of a leaf text as shotrght gives it: a group as the leaf of its
 // own text, a character as the leaf of its name.
 hand shotpart(const std::string& t, const std::vector<int64_t>& cuts, size_t k) {
@@ -167,6 +156,15 @@ T shotfoldrun(hand p, Empty empty, Join join) {
 }
 
 }  // namespace
+
+std::vector<int64_t> shotcuts(std::string_view t) {
+  std::vector<int64_t> mate = caremate(t);
+  std::vector<int64_t> cuts;
+  int64_t last = int64_t(t.size()) - 1;
+  for (int64_t i = 1; i < last; i = mate[size_t(i)] + 1) cuts.push_back(i);
+  cuts.push_back(last);
+  return cuts;
+}
 
 bool shotsane(hand p) { return selfshot(p); }
 

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "terms/hand.h"
 
@@ -36,6 +38,9 @@ bool shotless(hand p, hand q);  // shottext order, bytes unsigned
 bool shotgteq(hand p, hand q);
 
 int64_t shotlong(hand p);  // number of elements, unchecked
+// Where each top-level element of a leaf text begins, then the position of
+// its closing "]": element k is the bytes from cuts[k] up to cuts[k + 1].
+std::vector<int64_t> shotcuts(std::string_view t);
 int64_t shotsize(hand p);  // summed text length of all leaves
 hand shotflip(hand p);     // top-level elements reversed, as one leaf
 // r with element a replaced by q (0 to n-1 from the front, -1 to -n from the
