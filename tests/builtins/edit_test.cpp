@@ -135,6 +135,9 @@ TEST_F(Edit, InPlaceOnlyWhenUnshared) {
   EXPECT_EQ(v, x);
   EXPECT_EQ(valsshow(x), "p:" + std::string(62, 'a') + "b");
   v = hand("K");
+  EXPECT_EQ(valscall("tail", x), x);
+  EXPECT_EQ(std::string(x.s(), 66), "(,X)" + std::string(62, 'a'));
+  EXPECT_EQ(valsshow(valscall("rank", x)), "62");
   hand one = crclmake("z");
   EXPECT_EQ(valscall("tail", one), one);
   EXPECT_EQ(one.nodetext(), "(,)");
