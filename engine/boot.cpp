@@ -3,6 +3,7 @@
 #include "builtins/prim.h"
 #include "cbind/date.h"
 #include "cbind/fail.h"
+#include "cbind/flow.h"
 #include "cbind/heap.h"
 #include "cbind/math.h"
 #include "cbind/proc.h"
@@ -23,4 +24,5 @@ void bootinit() {
   primlink(yarnrows);
   primlink(daterows);
   primlink(failrows);
+  primlink(flowrows);
 }
