@@ -18,7 +18,12 @@ int drivmain(int argu, char** argv, progmach mach) {
   // with 1 instead, and this is the one place that maps it.
   constexpr uint32_t velkfail = 0x80000000u;
   auto fail = [](uint32_t status) { return status == velkfail ? 1 : int(int32_t(status)); };
-  auto write = [](const std::string& text) { std::fwrite(text.data(), 1, text.size(), stderr); };
+  // What the program wrote to standard output goes out before a report, so
+  // the two keep their order when they reach one file.
+  auto write = [](const std::string& text) {
+    std::fflush(stdout);
+    std::fwrite(text.data(), 1, text.size(), stderr);
+  };
 
   bootinit();
   MUSTSAY(argu, "argu");
