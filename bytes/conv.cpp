@@ -12,8 +12,9 @@
 // residue and a root is their plain product. The forward transform is a
 // decimation in frequency (natural order in, bit-reversed out), the inverse a
 // decimation in time (bit-reversed in, natural out), so no reordering pass is
-// needed. The pointwise products carry one factor 2^-32, which the final
-// scaling by 2^32 / n takes back.
+// needed. The pointwise products carry one factor 2^-32 and the inverse
+// transform a factor n, which convrems makes up for as it reads the operands.
+// Where the processor has AVX2, eight butterflies run at a time.
 
 namespace {
 

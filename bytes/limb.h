@@ -4,8 +4,8 @@
 // decimal digit strings do their heavy arithmetic here and only fix the byte
 // or digit length of each result themselves.
 //
-// Small operands take the schoolbook loops (limbschl, limbknut), whose cost
-// grows with the product of the lengths. Long ones are multiplied by
+// Small operands take the schoolbook loops (limbschl; limbpair and limbknut
+// for quotients), whose cost grows with the product of the lengths. Long ones are multiplied by
 // number-theoretic transforms (conv) and divided through a reciprocal found by
 // Newton's iteration, so that products, quotients, powers and changes of base
 // cost a few products of their length, O(n log n) each.
@@ -15,8 +15,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "host/must.h"
 #include "bytes/conv.h"
+#include "host/must.h"
 
 using limbvect = std::vector<uint32_t>;
 
@@ -28,14 +28,15 @@ constexpr uint64_t LIMBDECI = 1000000000;
 // square, which takes every product of two limbs once, up to LIMBSQUR).
 constexpr size_t LIMBCONV = 100;
 constexpr size_t LIMBSQUR = 130;
-// Divisors and quotients of fewer limbs are divided digit by digit (Knuth):
-// the work is the product of their lengths, already linear in the longer.
+// Divisors and quotients of fewer limbs are divided limb by limb (Knuth's
+// way): the work is the product of their lengths, linear in the longer.
 constexpr size_t LIMBNEWT = 300;
 // Reciprocals of this many limbs or fewer are one schoolbook division.
 constexpr size_t LIMBRECP = 48;
 // Changes of base work on pieces of this many limbs by Horner's rule.
 constexpr size_t LIMBRADX = 40;
 
+// Drops the high zero limbs.
 inline void limbtrim(limbvect& a) {
   while (!a.empty() && a.back() == 0) a.pop_back();
 }
@@ -74,6 +75,7 @@ limbvect limbfrom(uint64_t x) {
   return c;
 }
 
+// a + b.
 template <uint64_t B>
 limbvect limbplus(const limbvect& a, const limbvect& b) {
   const limbvect& l = a.size() >= b.size() ? a : b;
@@ -208,6 +210,7 @@ void limbschl(const uint32_t* a, size_t na, const uint32_t* b, size_t nb, uint32
   MUST(acc == 0);
 }
 
+// a * b by the schoolbook loop at every length (the tests' reference).
 template <uint64_t B>
 limbvect limbschl(const limbvect& a, const limbvect& b) {
   if (a.empty() || b.empty()) return limbvect();
@@ -290,6 +293,7 @@ void limbmult(const uint32_t* a, size_t na, const uint32_t* b, size_t nb, uint32
   }
 }
 
+// a * b.
 template <uint64_t B>
 limbvect limbmult(const limbvect& a, const limbvect& b) {
   if (a.empty() || b.empty()) return limbvect();
@@ -682,6 +686,7 @@ limbvect limbradx(const uint32_t* a, size_t n, std::vector<limbvect>& pows) {
   return limbplus<T>(limbmult<T>(hi, pows[j]), lo);
 }
 
+// The natural a of base S in base T.
 template <uint64_t S, uint64_t T>
 limbvect limbradx(const limbvect& a) {
   std::vector<limbvect> pows;

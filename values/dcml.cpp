@@ -46,10 +46,6 @@ int64_t dcmllong(int64_t la, int64_t lb, const limbvect& p) {
   return std::max(la + lb - 1, dcmlwide(p));
 }
 
-}  // namespace
-
-namespace {
-
 // Eight digit bytes, most significant first, as a number: the pairs, then
 // the quadruples, then the halves are joined inside one word.
 uint32_t dcmleigh(const char* d) {
