@@ -4,6 +4,7 @@
 #include "cbind/date.h"
 #include "cbind/fail.h"
 #include "cbind/flow.h"
+#include "cbind/fold.h"
 #include "cbind/heap.h"
 #include "cbind/math.h"
 #include "cbind/proc.h"
@@ -25,4 +26,5 @@ void bootinit() {
   primlink(daterows);
   primlink(failrows);
   primlink(flowrows);
+  primlink(foldrows);
 }
