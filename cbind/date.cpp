@@ -21,7 +21,7 @@ hand primtime(hand p) { return bindcall<fsize, kadr>(p, std::time); }
 hand primtime_t(hand p) { return bindcons(p, sizeof(std::time_t)); }
 
 const primrow daterows[9] = {
-    {"asctime", 1, primasctime},     {"ctime", 1, primctime},   {"difftime", 2, primdifftime},
+    {"asctime", 1, primasctime},     {"ctime", 1, primctime},         {"difftime", 2, primdifftime},
     {"gmtime", 1, primgmtime},       {"localtime", 1, primlocaltime}, {"mktime", 1, primmktime},
-    {"strftime", 4, primstrftime},   {"time", 1, primtime},     {"time_t", 0, primtime_t},
+    {"strftime", 4, primstrftime},   {"time", 1, primtime},           {"time_t", 0, primtime_t},
 };

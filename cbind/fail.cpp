@@ -25,13 +25,10 @@ hand primewouldblock(hand p) { return bindcons(p, EWOULDBLOCK); }
 hand primstrerror(hand p) { return bindcall<fadr, kint>(p, std::strerror); }
 
 const primrow failrows[18] = {
-    {"eacces", 0, primeacces},         {"ebadf", 0, primebadf},
-    {"econnaborted", 0, primeconnaborted}, {"efault", 0, primefault},
-    {"eintr", 0, primeintr},           {"einval", 0, primeinval},
-    {"eio", 0, primeio},               {"emfile", 0, primemfile},
-    {"enfile", 0, primenfile},         {"enodev", 0, primenodev},
-    {"enomem", 0, primenomem},         {"enotsock", 0, primenotsock},
-    {"enxio", 0, primenxio},           {"eopnotsupp", 0, primeopnotsupp},
-    {"eoverflow", 0, primeoverflow},   {"errno", 0, primerrno},
-    {"ewouldblock", 0, primewouldblock}, {"strerror", 1, primstrerror},
+    {"eacces", 0, primeacces},            {"ebadf", 0, primebadf},              {"econnaborted", 0, primeconnaborted},
+    {"efault", 0, primefault},            {"eintr", 0, primeintr},              {"einval", 0, primeinval},
+    {"eio", 0, primeio},                  {"emfile", 0, primemfile},            {"enfile", 0, primenfile},
+    {"enodev", 0, primenodev},            {"enomem", 0, primenomem},            {"enotsock", 0, primenotsock},
+    {"enxio", 0, primenxio},              {"eopnotsupp", 0, primeopnotsupp},    {"eoverflow", 0, primeoverflow},
+    {"errno", 0, primerrno},              {"ewouldblock", 0, primewouldblock},  {"strerror", 1, primstrerror},
 };

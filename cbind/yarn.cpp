@@ -9,9 +9,9 @@
 
 namespace {
 
-// The tokenizer on a position slot. The library's reads the saved position
-// whenever the string is 0, also when no string was ever given and the slot
-// holds the null pointer; then there is no token.
+// The tokenizer on a position slot. The library's tokenizer reads through
+// the saved position whenever the string is 0, also when no string was ever
+// given and the slot holds the null pointer; then there is no token here.
 char* yarncuts(char* s, const char* d, char** slot) {
   char* at;
   std::memcpy(&at, slot, sizeof at);
@@ -62,28 +62,12 @@ hand primstrtol(hand p) { return bindcall<flong, ktext, kadr, kint>(p, std::strt
 hand primstrtoul(hand p) { return bindcall<fnat, ktext, kadr, kint>(p, std::strtoul); }
 
 const primrow yarnrows[24] = {
-    {"atof", 1, primatof},
-    {"atoi", 1, primatoi},
-    {"atol", 1, primatol},
-    {"strcasecmp", 2, primstrcasecmp},
-    {"strcat", 2, primstrcat},
-    {"strchr", 2, primstrchr},
-    {"strcmp", 2, primstrcmp},
-    {"strcpy", 2, primstrcpy},
-    {"strdup", 1, primstrdup},
-    {"strlen", 1, primstrlen},
-    {"strncasecmp", 3, primstrncasecmp},
-    {"strncat", 3, primstrncat},
-    {"strncmp", 3, primstrncmp},
-    {"strncpy", 3, primstrncpy},
-    {"strnlen", 2, primstrnlen},
-    {"strpbrk", 2, primstrpbrk},
-    {"strrchr", 2, primstrrchr},
-    {"strspn", 2, primstrspn},
-    {"strstr", 2, primstrstr},
-    {"strtod", 2, primstrtod},
-    {"strtok", 2, primstrtok},
-    {"strtok_r", 3, primstrtok_r},
-    {"strtol", 3, primstrtol},
-    {"strtoul", 3, primstrtoul},
+    {"atof", 1, primatof},               {"atoi", 1, primatoi},               {"atol", 1, primatol},
+    {"strcasecmp", 2, primstrcasecmp},   {"strcat", 2, primstrcat},           {"strchr", 2, primstrchr},
+    {"strcmp", 2, primstrcmp},           {"strcpy", 2, primstrcpy},           {"strdup", 1, primstrdup},
+    {"strlen", 1, primstrlen},           {"strncasecmp", 3, primstrncasecmp}, {"strncat", 3, primstrncat},
+    {"strncmp", 3, primstrncmp},         {"strncpy", 3, primstrncpy},         {"strnlen", 2, primstrnlen},
+    {"strpbrk", 2, primstrpbrk},         {"strrchr", 2, primstrrchr},         {"strspn", 2, primstrspn},
+    {"strstr", 2, primstrstr},           {"strtod", 2, primstrtod},           {"strtok", 2, primstrtok},
+    {"strtok_r", 3, primstrtok_r},       {"strtol", 3, primstrtol},           {"strtoul", 3, primstrtoul},
 };

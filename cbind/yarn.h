@@ -30,7 +30,7 @@ hand primstrrchr(hand p);      // the address of the last byte a2 in a1; 0 when 
 hand primstrspn(hand p);       // the length of the start of a1 made of bytes of a2
 hand primstrstr(hand p);       // the address of the first a2 inside a1; 0 when none
 hand primstrtod(hand p);       // the double at the start of a1; its end stored at a2 unless 0
-hand primstrtok(hand p);       // the next token of the string at a1 (0: the last one), cut by a2
+hand primstrtok(hand p);       // the next token of the string at a1 (0: go on with the last), cut by a2
 hand primstrtok_r(hand p);     // the same, with the position kept in the slot at a3
 hand primstrtol(hand p);       // the long at the start of a1 in the base a3; end stored at a2
 hand primstrtoul(hand p);      // the unsigned long in the base a3, as a natural; end stored at a2

@@ -66,9 +66,7 @@ TEST_F(Date, RecordsAndTexts) {
 
 // mktime normalizes the whole record in place, zone field included.
 TEST_F(Date, MktimeNormalizesInPlace) {
-  unsigned char bytes[sizeof(std::tm)] = {};
-  std::tm t;
-  std::memcpy(&t, bytes, sizeof t);
+  std::tm t{};
   t.tm_year = 100;
   t.tm_mon = 1;
   t.tm_mday = 30;  // the day after 29 February
