@@ -36,7 +36,6 @@ obj* itemmake(uint8_t kind, int n) {
   o->n = uint16_t(n);
   o->back = nullptr;
   o->h.g = nullptr;
-  for (int i = 0; i < n; ++i) o->v[i] = 0;
   return o;
 }
 

@@ -84,7 +84,8 @@ inline item itemtake(item& slot) {
   return x;
 }
 
-// A new object of the kind with room for n items (all 0), count 1.
+// A new object of the kind with room for n items, count 1; the caller
+// writes all n.
 obj* itemmake(uint8_t kind, int n);
 // A new object holding the node of h.
 item itemnode(const hand& h);

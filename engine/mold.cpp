@@ -23,6 +23,8 @@ namespace {
 // How deep the compiler recurses into a term: a program nested deeper runs on
 // the reference machine, whose walks need no native stack.
 constexpr int MOLDDEEP = 1500;
+// The operand that marks an instruction's literal, in place of a slot.
+constexpr uint16_t MOLDKEPT = 0xFFFF;
 // Compile-time contractions of lazy combinators per definition.
 constexpr int MOLDFUEL = 4096;
 
@@ -315,6 +317,7 @@ size_t moldemit(moldgen& G, uint16_t op, uint16_t a = 0, uint16_t b = 0, uint16_
   i.j = 0;
   i.m = 0;
   i.i = 0;
+  i.k = 0;
   G.c->list.push_back(i);
   return G.c->list.size() - 1;
 }
@@ -358,6 +361,17 @@ void moldthkn(moldgen& G, ast* e, uint16_t d) {
 
 void moldclos(moldgen& G, ast* lam, const std::vector<uint16_t>& applied, uint16_t d) {
   moldlamb(lam);
+  if (applied.empty() && moldfree(lam).empty()) {
+    // A lambda that captures nothing is one value, made here.
+    if (!lam->lit) {
+      obj* o = itemmake(ITEMCLOS, 0);
+      o->h.a = lam;
+      lam->lit = itemfrom(o);
+    }
+    moldemit(G, OPLITS, d);
+    G.c->list.back().i = lam->lit;
+    return;
+  }
   size_t k = moldemit(G, OPCLOS, d);
   G.c->list[k].s = moldsite(G, lam, moldfree(lam), applied);
 }
@@ -381,6 +395,17 @@ ast* moldinst(ast* t, const std::vector<ast*>& args) {
 // f applied to args, f a value in slot fs known only when the code runs.
 void moldappx(moldgen& G, uint16_t fs, const std::vector<ast*>& args, moldposn p, uint16_t d) {
   size_t n = args.size();
+  std::vector<size_t> ends;
+  size_t test = SIZE_MAX;
+  if (n >= 2) {
+    // K a b ... is a ..., H a b ... is b ...: a compare just made into fs
+    // branches at once.
+    test = moldemit(G, OPTEST, fs);
+    if (test > 0) {
+      ins& prev = G.c->list[test - 1];
+      if (prev.op >= OPLESS && prev.op <= OPDIFF && prev.a == fs) prev.j = 1;
+    }
+  }
   uint16_t base = moldtake(G, int(n));
   bool all = true;
   for (size_t i = 0; i < n; ++i) {
@@ -392,44 +417,39 @@ void moldappx(moldgen& G, uint16_t fs, const std::vector<ast*>& args, moldposn p
   auto apply = [&] {
     size_t k = moldemit(G, p == MOLDVALU ? OPAPPV : OPTAPV, d, fs, base);
     G.c->list[k].m = uint32_t(n);
+    if (p == MOLDVALU) ends.push_back(moldemit(G, OPJUMP));
   };
   if (all) {
     apply();
-    return;
+  } else {
+    size_t stri = moldemit(G, OPSTRI, fs, uint16_t(n));
+    // f takes its arguments unevaluated, or not all of them at once.
+    for (size_t i = 0; i < n; ++i)
+      if (!moldvalu(args[i])) moldthkn(G, args[i], uint16_t(base + i));
+    apply();
+    G.c->list[stri].j = moldhere(G);
+    for (size_t i = 0; i < n; ++i)
+      if (!moldvalu(args[i])) moldgenr(G, args[i], MOLDVALU, uint16_t(base + i));
+    apply();
   }
-  std::vector<size_t> ends;
-  size_t test = SIZE_MAX;
-  if (n >= 2) test = moldemit(G, OPTEST, fs);
-  size_t stri = moldemit(G, OPSTRI, fs, uint16_t(n));
-  // f takes its arguments unevaluated, or not all of them at once.
-  for (size_t i = 0; i < n; ++i)
-    if (!moldvalu(args[i])) moldthkn(G, args[i], uint16_t(base + i));
-  apply();
-  if (p == MOLDVALU) ends.push_back(moldemit(G, OPJUMP));
-  G.c->list[stri].j = moldhere(G);
-  for (size_t i = 0; i < n; ++i)
-    if (!moldvalu(args[i])) moldgenr(G, args[i], MOLDVALU, uint16_t(base + i));
-  apply();
-  if (p == MOLDVALU) ends.push_back(moldemit(G, OPJUMP));
   if (test != SIZE_MAX) {
-    // K a b ... is a ..., H a b ... is b ...
     for (int side = 0; side < 2; ++side) {
+      uint32_t here = moldhere(G);
       if (side == 0)
-        G.c->list[test].j = moldhere(G);
+        G.c->list[test].j = here;
       else
-        G.c->list[test].m = moldhere(G);
-      std::vector<ast*> rest(args.begin() + 2, args.end());
-      if (rest.empty() && moldvalu(args[size_t(side)])) {
-        if (p == MOLDVALU)
-          moldemit(G, OPMOVE, d, uint16_t(base + side));
-        else
-          moldemit(G, OPRETS, uint16_t(base + side));
-      } else {
-        int mark = G.top;
-        moldgapp(G, args[size_t(side)], rest, p, d);
-        G.top = mark;
-      }
+        G.c->list[test].m = here;
+      int mark = G.top;
+      moldgapp(G, args[size_t(side)], std::vector<ast*>(args.begin() + 2, args.end()), p, d);
+      G.top = mark;
       if (p == MOLDVALU) ends.push_back(moldemit(G, OPJUMP));
+    }
+    if (test > 0) {
+      ins& prev = G.c->list[test - 1];
+      if (prev.j == 1) {
+        prev.j = G.c->list[test].j;
+        prev.m = G.c->list[test].m;
+      }
     }
   }
   for (size_t k : ends) G.c->list[k].j = moldhere(G);
@@ -493,14 +513,31 @@ void moldgapp(moldgen& G, ast* h, std::vector<ast*> args, moldposn p, uint16_t d
         return;
       }
       if (g->kind == GLOBBUIL) {
-        uint16_t base = moldtake(G, int(a) > 0 ? int(a) : 1);
-        for (size_t i = 0; i < a; ++i) moldgenr(G, args[i], MOLDVALU, uint16_t(base + i));
-        uint16_t r = (n == a) ? moldinto(G, p, d) : base;
         uint16_t op = (a == 2 && g->regar == 2) ? moldfast(g->name) : uint16_t(OPPRIM);
-        if (op == OPPRIM)
+        uint16_t base = moldtake(G, int(a) > 0 ? int(a) : 1);
+        uint16_t r = (n == a) ? moldinto(G, p, d) : base;
+        if (op == OPPRIM) {
+          for (size_t i = 0; i < a; ++i) moldgenr(G, args[i], MOLDVALU, uint16_t(base + i));
           moldemit(G, OPPRIM, r, base, uint16_t(a));
-        else
-          moldemit(G, op, r, base, uint16_t(base + 1));
+        } else {
+          // An operand is read from its variable's slot, or is the one
+          // literal the instruction holds; others are evaluated first.
+          uint16_t from[2];
+          item k = 0;
+          for (size_t i = 0; i < 2; ++i) {
+            if (args[i]->kind == ASTVARS) {
+              from[i] = moldslot(G, args[i]->id);
+            } else if (args[i]->kind == ASTLITS && !k) {
+              k = args[i]->lit;
+              from[i] = MOLDKEPT;
+            } else {
+              from[i] = uint16_t(base + i);
+              moldgenr(G, args[i], MOLDVALU, from[i]);
+            }
+          }
+          moldemit(G, op, r, from[0], from[1]);
+          G.c->list.back().k = k;
+        }
         G.c->list.back().g = g;
         if (n == a) {
           moldrets(G, p, r);

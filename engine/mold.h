@@ -72,7 +72,7 @@ enum : uint16_t {
   OPMOVE,  // a := b
   OPCONS,  // a := the constant g
   OPPLUS, OPDASH, OPMULT, OPOVER, OPCENT,  // a := b op c (builtin g)
-  OPLESS, OPGTEQ, OPSAME, OPDIFF,
+  OPLESS, OPGTEQ, OPSAME, OPDIFF,          // the same; with j, to j for K and m for H
   OPPRIM,  // a := builtin g of b..b+c
   OPCALL,  // a := definition g of b..b+c
   OPTAIL,  // return definition g of b..b+c
@@ -109,6 +109,7 @@ struct ins {
     glob* g;
     site* s;
   };
+  item k;  // the literal operand of an operator, read where an operand is 0xFFFF
 };
 
 struct code {

@@ -45,9 +45,16 @@ struct frame {
 };
 
 frame spinfram(uint8_t kind, item x = 0) {
-  frame f{};
+  frame f;
   f.kind = kind;
+  f.letr = 0;
+  f.dst = 0;
+  f.idx = 0;
+  f.fp = 0;
+  f.fn = nullptr;
+  f.pc = nullptr;
   f.x = x;
+  f.t = nullptr;
   return f;
 }
 
@@ -66,15 +73,15 @@ struct spinhead {
   int rem;
 };
 
+// What a closure still takes.
+int spinrems(const obj* o) { return int(o->h.a->parm.size()) - (o->n - int(o->h.a->free.size())); }
+
 spinhead spinlook(item f) {
   if (itemsmal(f)) return {false, 1};
   if (itemglob(f)) return {itemgrab(f)->lazy, itemgrab(f)->arity};
   obj* o = itemobjc(f);
   if (o->kind == ITEMPAPS) return {o->h.g->lazy, o->h.g->arity - o->n};
-  if (o->kind == ITEMCLOS) {
-    const ast* lam = o->h.a;
-    return {false, int(lam->parm.size()) - (o->n - int(lam->free.size()))};
-  }
+  if (o->kind == ITEMCLOS) return {false, spinrems(o)};
   if (o->kind == ITEMHUGE) return {false, 1};
   MUST(o->kind == ITEMNODE);
   hand h(o->back);
@@ -211,10 +218,14 @@ hand spinnorm(code* entry) {
   uint64_t fp = 0, sp = 0;
   item* F = stk.data();
   const ins* pc = nullptr;
+  const ins* ip = nullptr;
+  const ins* B = nullptr;
+  item* R = nullptr;
   item v = 0, x = 0;
   std::vector<item> args;
   glob* cycle = nullptr;
   const item kay = itemname(moldcomb('K')), aitch = itemname(moldcomb('H'));
+  const glob* jay = moldcomb('J');
 
   // Room for an activation that ends at `end`.
   auto grow = [&](uint64_t end) {
@@ -223,31 +234,43 @@ hand spinnorm(code* entry) {
       F = stk.data() + fp;
     }
   };
-  // A new activation of c at slot `at` whose first n slots are already in
-  // place; what the rest held from before is released.
-  auto open = [&](const code* c, uint64_t at, uint32_t n) {
+  // A new activation of c at slot `at` whose first slots are already in
+  // place. The rest may still hold what dead temporaries held: every slot is
+  // written before it is read, and a write releases what it replaces.
+  auto open = [&](const code* c, uint64_t at) {
     grow(at + c->nslots);
     fn = c;
     fp = at;
     F = stk.data() + fp;
-    for (uint32_t i = n; i < c->nslots; ++i) itemputs(F[i], 0);
     sp = std::max(sp, at + c->nslots);
     pc = c->list.data();
+  };
+  // Releases slots from..to of the running activation.
+  auto wipe = [&](uint32_t from, uint32_t to) {
+    item* P = F;
+    for (uint32_t i = from; i < to; ++i) {
+      item x = P[i];
+      if (x) {
+        P[i] = 0;
+        itemdrop(x);
+      }
+    }
   };
   // A new activation above everything, its first slots taken from a.
   // A new activation above everything, its first slots copies of the items
   // kept, then the items moved.
-  auto fresh = [&](const code* c, const item* kept, size_t k, const item* moved, size_t m) {
+  auto fresh = [&](const code* c, const item* kept, size_t k, const item* moved, size_t m)
+                   __attribute__((always_inline)) {
     uint64_t at = sp;
     grow(at + c->nslots);
     item* N = stk.data() + at;
     for (size_t i = 0; i < k; ++i) itemputs(N[i], itemkeep(kept[i]));
     for (size_t i = 0; i < m; ++i) itemputs(N[k + i], moved[i]);
-    open(c, at, uint32_t(k + m));
+    open(c, at);
   };
   // Releases the running activation.
   auto shut = [&] {
-    for (uint32_t i = 0; i < fn->nslots; ++i) itemputs(F[i], 0);
+    wipe(0, fn->nslots);
     sp = fp;
   };
   auto pending = [&](uint32_t need) {
@@ -273,32 +296,37 @@ hand spinnorm(code* entry) {
     return a;
   };
 
-  open(entry, 0, 0);
+  open(entry, 0);
   goto run;
 
 run:
+  // The running activation is kept in locals: ip and R, with B the start
+  // of its code; pc and F take them back before anything that may move them.
+  ip = pc;
+  R = F;
+  B = fn->list.data();
   for (;;) {
-    const ins& I = *pc++;
+    const ins& I = *ip++;
     switch (I.op) {
-      case OPLITS: itemputs(F[I.a], itemkeep(I.i)); break;
-      case OPMOVE: itemputs(F[I.a], itemkeep(F[I.b])); break;
+      case OPLITS: itemputs(R[I.a], itemkeep(I.i)); break;
+      case OPMOVE: itemputs(R[I.a], itemkeep(R[I.b])); break;
       case OPCONS: {
         glob* g = I.g;
         if (g->state == CONSDONE) {
-          itemputs(F[I.a], itemkeep(g->value));
+          itemputs(R[I.a], itemkeep(g->value));
           break;
         }
         if (g->state == CONSBUSY) {
           cycle = g;
           goto done;
         }
-        pushret(I.a, pc);
+        pushret(I.a, ip);
         if (g->state == CONSNONE) {
           g->state = CONSBUSY;
           ctl.push_back(spinfram(FRAMSTOR, itemname(g)));
         }
         fresh(g->body, nullptr, 0, nullptr, 0);
-        break;
+        goto run;
       }
       case OPPLUS:
       case OPDASH:
@@ -309,7 +337,7 @@ run:
       case OPGTEQ:
       case OPSAME:
       case OPDIFF: {
-        item p = F[I.b], q = F[I.c];
+        item p = I.b == 0xFFFF ? I.k : R[I.b], q = I.c == 0xFFFF ? I.k : R[I.c];
         if (itemsmal(p) && itemsmal(q)) {
           int64_t a = itemvalu(p), b = itemvalu(q), r = 0;
           bool fast = true;
@@ -328,13 +356,17 @@ run:
                 if (r != 0 && ((r < 0) != (b < 0))) r += b;
               }
               break;
-            case OPLESS: itemputs(F[I.a], a < b ? kay : aitch); continue;
-            case OPGTEQ: itemputs(F[I.a], a >= b ? kay : aitch); continue;
-            case OPSAME: itemputs(F[I.a], a == b ? kay : aitch); continue;
-            default: itemputs(F[I.a], a != b ? kay : aitch); continue;
+            default: {
+              bool k = I.op == OPLESS ? a < b : I.op == OPGTEQ ? a >= b : I.op == OPSAME ? a == b : a != b;
+              if (I.j)
+                ip = B + (k ? I.j : I.m);
+              else
+                itemputs(R[I.a], k ? kay : aitch);
+              continue;
+            }
           }
           if (fast && itemfits(r)) {
-            itemputs(F[I.a], itemwrap(r));
+            itemputs(R[I.a], itemwrap(r));
             break;
           }
         }
@@ -345,45 +377,47 @@ run:
           if (op == '<' || op == '>' || op == '=' || op == '#') {
             int c = hugeordr(p, q);
             bool k = op == '<' ? c < 0 : op == '>' ? c >= 0 : op == '=' ? c == 0 : c != 0;
-            itemputs(F[I.a], k ? kay : aitch);
+            itemputs(R[I.a], k ? kay : aitch);
             break;
           }
           if (hugecalc(op, p, q, r)) {
-            itemputs(F[I.a], r);
+            itemputs(R[I.a], r);
             break;
           }
         }
         if (I.op == OPPLUS) {
           item r = spinjoin(p, q);
           if (r) {
-            itemputs(F[I.a], r);
+            itemputs(R[I.a], r);
             break;
           }
         }
         item two[2] = {p, q};
-        itemputs(F[I.a], spinprim(I.g, two, 2));
+        itemputs(R[I.a], spinprim(I.g, two, 2));
         break;
       }
-      case OPPRIM: itemputs(F[I.a], spinprim(I.g, F + I.b, I.c)); break;
+      case OPPRIM: itemputs(R[I.a], spinprim(I.g, R + I.b, I.c)); break;
       case OPCALL:
-        pushret(I.a, pc);
-        open(I.g->body, fp + I.b, I.c);
-        break;
+        pushret(I.a, ip);
+        open(I.g->body, fp + I.b);
+        goto run;
       case OPTAIL:
       case OPTENT: {
-        for (uint16_t i = 0; i < I.c; ++i) itemputs(F[i], itemtake(F[I.b + i]));
-        for (uint32_t i = I.c; i < fn->nslots; ++i) itemputs(F[i], 0);
+        for (uint16_t i = 0; i < I.c; ++i) itemputs(R[i], itemtake(R[I.b + i]));
+        // A definition calling itself writes its slots again before it reads
+        // them; another one may leave some as they are.
+        if (I.g->body != fn) wipe(I.c, fn->nslots);
         sp = fp;
-        open(I.g->body, fp, I.c);
-        break;
+        open(I.g->body, fp);
+        goto run;
       }
-      case OPENTR: open(I.g->body, fp + I.b, I.c); break;
-      case OPPRET: pushret(I.a, fn->list.data() + I.j); break;
-      case OPPUSH: pushtarg(itemtake(F[I.a])); break;
-      case OPPAPS: itemputs(F[I.a], [&] {
+      case OPENTR: open(I.g->body, fp + I.b); goto run;
+      case OPPRET: pushret(I.a, B + I.j); break;
+      case OPPUSH: pushtarg(itemtake(R[I.a])); break;
+      case OPPAPS: itemputs(R[I.a], [&] {
           obj* o = itemmake(ITEMPAPS, I.c);
           o->h.g = I.g;
-          for (uint16_t i = 0; i < I.c; ++i) o->v[i] = itemkeep(F[I.b + i]);
+          for (uint16_t i = 0; i < I.c; ++i) o->v[i] = itemkeep(R[I.b + i]);
           return itemfrom(o);
         }());
         break;
@@ -392,42 +426,80 @@ run:
         const site* s = I.s;
         obj* o = itemmake(I.op == OPCLOS ? ITEMCLOS : ITEMTHNK, int(s->slots.size()));
         o->h.a = s->e;
-        for (size_t i = 0; i < s->slots.size(); ++i) o->v[i] = itemkeep(F[s->slots[i]]);
-        itemputs(F[I.a], itemfrom(o));
+        for (size_t i = 0; i < s->slots.size(); ++i) o->v[i] = itemkeep(R[s->slots[i]]);
+        itemputs(R[I.a], itemfrom(o));
         break;
       }
       case OPAPPV:
       case OPTAPV: {
-        v = itemkeep(F[I.b]);
+        // The calls made most: a closure given what it still takes, and a
+        // list cell J x y given a and a closure of two, which is that
+        // closure given x and y.
+        item f = R[I.b];
+        uint32_t n = I.m;
+        item* A = R + I.c;
+        obj* c = nullptr;
+        bool cell = false;
+        if (itemheap(f) && n <= 16) {
+          obj* o = itemobjc(f);
+          bool values = true;
+          for (uint32_t i = 0; i < n; ++i) values = values && !itemlate(A[i]);
+          if (values && o->kind == ITEMCLOS && spinrems(o) == int(n)) {
+            c = o;
+          } else if (values && o->kind == ITEMPAPS && o->n == 2 && n == 2 && o->h.g == jay && itemheap(A[1]) &&
+                     itemobjc(A[1])->kind == ITEMCLOS && spinrems(itemobjc(A[1])) == 2) {
+            c = itemobjc(A[1]);
+            cell = true;
+          }
+        }
+        if (c) {
+          item tmp[16];
+          if (cell) {
+            tmp[0] = itemkeep(itemobjc(f)->v[0]);
+            tmp[1] = itemkeep(itemobjc(f)->v[1]);
+            n = 2;
+          } else {
+            for (uint32_t i = 0; i < n; ++i) tmp[i] = itemtake(A[i]);
+          }
+          itemkeep(itemfrom(c));
+          if (I.op == OPAPPV)
+            pushret(I.a, ip);
+          else
+            shut();
+          fresh(c->h.a->lamb, c->v, c->n, tmp, n);
+          itemdrop(itemfrom(c));
+          goto run;
+        }
+        v = itemkeep(R[I.b]);
         args.clear();
-        for (uint32_t i = 0; i < I.m; ++i) args.push_back(itemtake(F[I.c + i]));
+        for (uint32_t i = 0; i < I.m; ++i) args.push_back(itemtake(R[I.c + i]));
         if (I.op == OPAPPV)
-          pushret(I.a, pc);
+          pushret(I.a, ip);
         else
           shut();
         goto apply;
       }
       case OPTEST:
-        if (F[I.a] == kay)
-          pc = fn->list.data() + I.j;
-        else if (F[I.a] == aitch)
-          pc = fn->list.data() + I.m;
+        if (R[I.a] == kay)
+          ip = B + I.j;
+        else if (R[I.a] == aitch)
+          ip = B + I.m;
         break;
       case OPSTRI: {
-        spinhead h = spinlook(F[I.a]);
-        if (!h.lazy && h.rem >= int(I.b)) pc = fn->list.data() + I.j;
+        spinhead h = spinlook(R[I.a]);
+        if (!h.lazy && h.rem >= int(I.b)) ip = B + I.j;
         break;
       }
-      case OPJUMP: pc = fn->list.data() + I.j; break;
+      case OPJUMP: ip = B + I.j; break;
       case OPRETS:
-        v = itemtake(F[I.a]);
+        v = itemtake(R[I.a]);
         shut();
         goto retv;
       case OPLCHK:
-        if (pending(I.a) >= I.a) pc = fn->list.data() + I.j;
+        if (pending(I.a) >= I.a) ip = B + I.j;
         break;
       case OPLAZY: {
-        for (uint16_t i = I.c; i-- > 0;) pushtarg(itemtake(F[I.b + i]));
+        for (uint16_t i = I.c; i-- > 0;) pushtarg(itemtake(R[I.b + i]));
         shut();
         v = itemname(I.g);
         goto retv;
@@ -501,7 +573,7 @@ apply:
       size_t rem = size_t(spinlook(v).rem);
       if (n >= rem) {
         for (size_t i = n; i-- > rem;) pushtarg(args[i]);
-        fresh(moldlamb(o->h.a), o->v, o->n, args.data(), rem);
+        fresh(o->h.a->lamb, o->v, o->n, args.data(), rem);
         args.clear();
         itemdrop(v);
         v = 0;
@@ -691,7 +763,7 @@ contract:
   {
     if (itemheap(v) && itemobjc(v)->kind == ITEMCLOS) {
       obj* o = itemobjc(v);
-      fresh(moldlamb(o->h.a), o->v, o->n, args.data(), args.size());
+      fresh(o->h.a->lamb, o->v, o->n, args.data(), args.size());
       args.clear();
       itemdrop(v);
       v = 0;
