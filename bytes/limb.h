@@ -134,16 +134,20 @@ limbvect limbmins(const limbvect& a, const limbvect& b) {
 template <uint64_t B>
 limbvect limbmuln(const limbvect& a, uint64_t m) {
   limbvect c;
-  c.reserve(a.size() + 3);
   if (m < (uint64_t(1) << 32)) {
+    size_t more = 1;  // the limbs of m, room for the last carry
+    for (uint64_t x = m; x >= B; x /= B) more++;
+    c.resize(a.size() + more);
     uint64_t carry = 0;
-    for (uint32_t x : a) {
-      uint64_t t = uint64_t(x) * m + carry;
-      c.push_back(uint32_t(t % B));
+    size_t i = 0;
+    for (; i < a.size(); i++) {
+      uint64_t t = uint64_t(a[i]) * m + carry;
+      c[i] = uint32_t(t % B);
       carry = t / B;
     }
-    for (; carry; carry /= B) c.push_back(uint32_t(carry % B));
+    for (; carry; carry /= B) c[i++] = uint32_t(carry % B);
   } else {
+    c.reserve(a.size() + 3);
     unsigned __int128 carry = 0;
     for (uint32_t x : a) {
       unsigned __int128 t = (unsigned __int128)x * m + carry;
@@ -182,6 +186,11 @@ uint32_t limbcary(unsigned __int128& acc) {
   } else {
     constexpr uint64_t Q = ~uint64_t(0) / B, R = ~uint64_t(0) % B + 1;  // R <= B
     uint64_t hi = uint64_t(acc >> 64), lo = uint64_t(acc);
+    if (hi == 0) {  // the short columns
+      uint64_t q = lo / B;
+      acc = q;
+      return uint32_t(lo - q * B);
+    }
     uint64_t t = lo % B + hi * R;  // below 2^12 * 2^30 + B
     acc = (unsigned __int128)(hi * Q + lo / B + t / B);
     return uint32_t(t % B);

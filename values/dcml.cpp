@@ -74,32 +74,46 @@ void dcmlnine(uint32_t x, char* out) {
 
 }  // namespace
 
-limbvect dcmltake(const char* d, size_t n) {
+size_t dcmltake(const char* d, size_t n, uint32_t* w) {
   size_t full = n / 9, top = n % 9;  // whole limbs, and the digits above them
-  limbvect w(full + (top > 0), 0);
   for (size_t k = 0; k < full; k++) {
     const char* at = d + n - 9 * (k + 1);
     w[k] = uint32_t(at[0] - '0') * 100000000u + dcmleigh(at + 1);
   }
-  for (size_t j = 0; j < top; j++) w[full] = w[full] * 10 + uint32_t(d[j] - '0');
-  limbtrim(w);
+  size_t len = full;
+  if (top > 0) {
+    w[len] = 0;
+    for (size_t j = 0; j < top; j++) w[len] = w[len] * 10 + uint32_t(d[j] - '0');
+    len++;
+  }
+  while (len > 0 && w[len - 1] == 0) len--;
+  return len;
+}
+
+limbvect dcmltake(const char* d, size_t n) {
+  limbvect w((n + 8) / 9);
+  w.resize(dcmltake(d, n, w.data()));
   return w;
 }
 
-int64_t dcmlwide(const limbvect& w) {
-  if (w.empty()) return 0;
-  int64_t n = 9 * int64_t(w.size() - 1);
-  for (uint32_t x = w.back(); x; x /= 10) n++;
-  return n;
+int64_t dcmlwide(const uint32_t* w, size_t n) {
+  if (n == 0) return 0;
+  int64_t digits = 9 * int64_t(n - 1);
+  for (uint32_t x = w[n - 1]; x; x /= 10) digits++;
+  return digits;
 }
 
-void dcmlputs(const limbvect& w, char* out) {
-  if (w.empty()) return;
-  char* end = out + dcmlwide(w);
-  for (size_t k = 0; k + 1 < w.size(); k++) dcmlnine(w[k], end - 9 * (k + 1));
-  char* at = end - 9 * (w.size() - 1);
-  for (uint32_t x = w.back(); x; x /= 10) *--at = char('0' + x % 10);
+int64_t dcmlwide(const limbvect& w) { return dcmlwide(w.data(), w.size()); }
+
+void dcmlputs(const uint32_t* w, size_t n, char* out) {
+  if (n == 0) return;
+  char* end = out + dcmlwide(w, n);
+  for (size_t k = 0; k + 1 < n; k++) dcmlnine(w[k], end - 9 * (k + 1));
+  char* at = end - 9 * (n - 1);
+  for (uint32_t x = w[n - 1]; x; x /= 10) *--at = char('0' + x % 10);
 }
+
+void dcmlputs(const limbvect& w, char* out) { dcmlputs(w.data(), w.size(), out); }
 
 char dcmlchar(int64_t i, const std::string& u) { return uint64_t(i) < u.size() ? u[size_t(i)] : '0'; }
 

@@ -35,7 +35,11 @@ void dcmlsetd(int64_t i, char j, std::string& u);
 
 // Between decimal texts (most significant digit first, no sign) and limbs of
 // base 10^9: the value of the n digits d, the number of significant digits of
-// w, and those digits written to out.
+// w, and those digits written to out. The forms on arrays write (n + 8) / 9
+// limbs to w and answer the count without high zero limbs.
 limbvect dcmltake(const char* d, size_t n);
+size_t dcmltake(const char* d, size_t n, uint32_t* w);
 int64_t dcmlwide(const limbvect& w);
+int64_t dcmlwide(const uint32_t* w, size_t n);
 void dcmlputs(const limbvect& w, char* out);
+void dcmlputs(const uint32_t* w, size_t n, char* out);

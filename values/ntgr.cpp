@@ -89,8 +89,10 @@ bool ntgrpair(const hand& q, const hand& r, ntgrside& a, ntgrside& b) {
 
 limbvect ntgrlimb(const ntgrside& x) { return dcmltake(x.d, x.n); }
 
-// Magnitudes of up to 19 digits fit a machine word.
+// Magnitudes of up to 19 digits fit a machine word; products of magnitudes
+// of up to NTGRSHRT digits are schoolbook (below LIMBCONV limbs).
 constexpr size_t NTGRWORD = 19;
+constexpr size_t NTGRSHRT = 9 * (LIMBCONV - 1);
 
 uint64_t ntgrmach(const ntgrside& x) {
   uint64_t v = 0;
@@ -98,16 +100,19 @@ uint64_t ntgrmach(const ntgrside& x) {
   return v;
 }
 
-// A new canonical leaf of the magnitude w (limbs of 10^9) or v, minus it when neg.
-hand ntgrleaf(bool neg, const limbvect& w) {
-  int64_t len = dcmlwide(w);
+// A new canonical leaf of the magnitude w (n limbs of 10^9) or v, minus it
+// when neg.
+hand ntgrleaf(bool neg, const uint32_t* w, size_t n) {
+  int64_t len = dcmlwide(w, n);
   if (len == 0) return hand("0");
   node* u = nodeleaf(len + neg, neg ? '0' : '1');
   char* text = nodebody(u);
   if (neg) *text++ = '0';
-  dcmlputs(w, text);
+  dcmlputs(w, n, text);
   return hand(u);
 }
+
+hand ntgrleaf(bool neg, const limbvect& w) { return ntgrleaf(neg, w.data(), w.size()); }
 
 hand ntgrleaf(bool neg, uint64_t v) {
   if (v <= uint64_t(INT64_MAX)) return ntgrmake(neg ? -int64_t(v) : int64_t(v));
@@ -337,6 +342,14 @@ hand ntgrmult(const hand& q, const hand& r) {
   bool neg = a.neg != b.neg;
   if (a.n == 0 || b.n == 0) return hand("0");
   if (a.n + b.n <= NTGRWORD) return ntgrleaf(neg, ntgrmach(a) * ntgrmach(b));
+  if (a.n <= NTGRSHRT && b.n <= NTGRSHRT) {
+    // Short enough for schoolbook: the limbs stay on the stack.
+    uint32_t x[NTGRSHRT / 9 + 1], y[NTGRSHRT / 9 + 1], z[2 * (NTGRSHRT / 9 + 1)];
+    size_t nx = dcmltake(a.d, a.n, x), ny = dcmltake(b.d, b.n, y), nz = nx + ny;
+    limbmult<LIMBDECI>(x, nx, y, ny, z);
+    while (nz > 0 && z[nz - 1] == 0) nz--;
+    return ntgrleaf(neg, z, nz);
+  }
   return ntgrleaf(neg, limbmult<LIMBDECI>(ntgrlimb(a), ntgrlimb(b)));
 }
 
