@@ -3,9 +3,12 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <random>
 #include <string>
+
+#include <unistd.h>
 
 #include "terms/self.h"
 #include "values/bits.h"
@@ -332,7 +335,10 @@ TEST(Ntgr, LargeResultsAgreeWithPython) {
   if (std::system("python3 -c 'import sys; sys.set_int_max_str_digits' 2>/dev/null") != 0)
     GTEST_SKIP() << "no python3 with set_int_max_str_digits";
   std::mt19937_64 g(25);
-  string path = testing::TempDir() + "ntgr_python.txt";
+  // A folder of this run's own: test runs of several checkouts share /tmp.
+  string dir = testing::TempDir() + "ntgrXXXXXX";
+  ASSERT_NE(mkdtemp(dir.data()), nullptr);
+  string path = dir + "/ntgr_python.txt";
   {
     std::ofstream out(path);
     auto line = [&](const char* op, const string& a, const string& b, const hand& c) {
@@ -366,11 +372,12 @@ TEST(Ntgr, LargeResultsAgreeWithPython) {
       "        bad += 1\n"
       "        print('differs:', op, len(a), len(b))\n"
       "sys.exit(1 if bad else 0)\n";
-  string spath = testing::TempDir() + "ntgr_python.py";
+  string spath = dir + "/ntgr_python.py";
   std::ofstream(spath) << script;
   EXPECT_EQ(std::system(("python3 " + spath + " " + path).c_str()), 0);
   std::remove(path.c_str());
   std::remove(spath.c_str());
+  rmdir(dir.c_str());
 }
 
 TEST(NtgrDeath, OperandsThatAreNoIntegers) {
