@@ -219,7 +219,11 @@ bool hugecalc(char op, item a, item b, item& out) {
         return true;
       }
       if (!itemsmal(a)) return false;
-      // A small dividend under a huge divisor.
+      // A small dividend under a huge divisor: as large only for -2^62 and 2^62.
+      if (hugecmag(x, y) == 0) {
+        out = op == '/' ? itemwrap(x.neg != y.neg ? -1 : 1) : itemwrap(0);
+        return true;
+      }
       if (op == '/') {
         out = itemwrap(0);
         return true;
