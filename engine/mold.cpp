@@ -392,8 +392,33 @@ ast* moldinst(ast* t, const std::vector<ast*>& args) {
   return moldapps(moldinst(t->head, args), std::move(as));
 }
 
+void moldappy(moldgen& G, uint16_t fs, const std::vector<ast*>& args, moldposn p, uint16_t d);
+
 // f applied to args, f a value in slot fs known only when the code runs.
 void moldappx(moldgen& G, uint16_t fs, const std::vector<ast*>& args, moldposn p, uint16_t d) {
+  ast* lam = args.size() == 2 ? args[1] : nullptr;
+  if (!lam || lam->kind != ASTLAMB || lam->parm.size() != 2) {
+    moldappy(G, fs, args, p, d);
+    return;
+  }
+  // f a (h\t\b), f most often a list: for a cell J x y, which gives
+  // (h\t\b) x y, b runs here with x and y in the slots of h and t.
+  uint16_t sh = moldtake(G, 1), st = moldtake(G, 1);
+  size_t cell = moldemit(G, OPCELL, fs, sh, st);
+  G.slots[lam->parm[0]] = sh;
+  G.slots[lam->parm[1]] = st;
+  int mark = G.top;
+  moldgenr(G, lam->body, p, d);
+  G.top = mark;
+  G.slots.erase(lam->parm[0]);
+  G.slots.erase(lam->parm[1]);
+  size_t end = p == MOLDVALU ? moldemit(G, OPJUMP) : SIZE_MAX;
+  G.c->list[cell].m = moldhere(G);
+  moldappy(G, fs, args, p, d);
+  if (end != SIZE_MAX) G.c->list[end].j = moldhere(G);
+}
+
+void moldappy(moldgen& G, uint16_t fs, const std::vector<ast*>& args, moldposn p, uint16_t d) {
   size_t n = args.size();
   std::vector<size_t> ends;
   size_t test = SIZE_MAX;
@@ -422,14 +447,16 @@ void moldappx(moldgen& G, uint16_t fs, const std::vector<ast*>& args, moldposn p
   if (all) {
     apply();
   } else {
-    size_t stri = moldemit(G, OPSTRI, fs, uint16_t(n));
-    // f takes its arguments unevaluated, or not all of them at once.
+    // The arguments that need evaluation go as unevaluated ones, whose code
+    // is made once, when first run: a head that takes them all evaluated
+    // has them evaluated here first to last, any other takes them as they are.
     for (size_t i = 0; i < n; ++i)
       if (!moldvalu(args[i])) moldthkn(G, args[i], uint16_t(base + i));
+    size_t stri = moldemit(G, OPSTRI, fs, uint16_t(n));
     apply();
     G.c->list[stri].j = moldhere(G);
     for (size_t i = 0; i < n; ++i)
-      if (!moldvalu(args[i])) moldgenr(G, args[i], MOLDVALU, uint16_t(base + i));
+      if (!moldvalu(args[i])) moldemit(G, OPEVAL, uint16_t(base + i));
     apply();
   }
   if (test != SIZE_MAX) {
@@ -863,7 +890,11 @@ code* moldmain(const hand& e) {
 }
 
 code* moldthnk(ast* e) {
-  if (!e->thnk) e->thnk = moldcode(e, moldfree(e));
+  if (!e->thnk) {
+    e->thnk = moldcode(e, moldfree(e));
+    // Part of an expression that compiled: it compiles too.
+    MUST(moldall().ok);
+  }
   return e->thnk;
 }
 

@@ -91,6 +91,8 @@ enum : uint16_t {
   OPRETS,  // return a
   OPLCHK,  // go to j when a pending arguments are on top of the frames
   OPLAZY,  // return the lazy g applied to the unevaluated b..b+c
+  OPCELL,  // a list cell J x y in a: x into b, y into c; anything else: go to m
+  OPEVAL,  // a := the value of the unevaluated argument in a
 };
 
 // The slots an instruction takes from its activation: captures, then the

@@ -495,6 +495,23 @@ run:
         v = itemtake(R[I.a]);
         shut();
         goto retv;
+      case OPCELL: {
+        item f = R[I.a];
+        if (itemheap(f)) {
+          obj* o = itemobjc(f);
+          if (o->kind == ITEMPAPS && o->h.g == jay && o->n == 2) {
+            itemputs(R[I.b], itemkeep(o->v[0]));
+            itemputs(R[I.c], itemkeep(o->v[1]));
+            break;
+          }
+        }
+        ip = B + I.m;
+        break;
+      }
+      case OPEVAL:
+        pushret(I.a, ip);
+        x = itemtake(R[I.a]);
+        goto eval;
       case OPLCHK:
         if (pending(I.a) >= I.a) ip = B + I.j;
         break;

@@ -93,6 +93,11 @@ TEST(Spin, StrictHeadsEvaluateFirstToLast) {
            "x\\(a\\b\\c\\a+b+c) (tapx 1) 2",
            "x\\Y (f\\n\\(n<1) (tapx 0) (n + f(n-1))) 4",
            "x\\y{tapx 1}z{tapx 2}(q\\q+z) (tapx y)",
+           // A head known only when the code runs.
+           "x\\ap (a\\b\\a+b) 1,\nap\\f\\y\\f (tapx y) (tapx (y+1))",
+           "x\\ap V 1 K,\nap\\f\\y\\f (tapx y) (tapx (y+1))",
+           "x\\(ap K 1) + (ap H 5),\nap\\f\\y\\f (tapx y) (tapx (y+1))",
+           "x\\ap (J 7 K) 1,\nap\\l\\y\\l (tapx y) (h\\t\\tapx h + y)",
        })
     spinsame(text);
 }
