@@ -9,7 +9,7 @@
 #include "values/ntgr.h"
 
 hand argsnumb(const hand& p, int n, int k) {
-  MUST(k >= 0 && k <= n, "k>=0&&k<=n");
+  MUST(k>=0&&k<=n);
   hand x = p;
   for (int i = k; i < n; ++i) x = x.q();
   return k == 0 ? x : x.r();

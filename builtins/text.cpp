@@ -24,7 +24,7 @@ textcptr textcstr(hand p) {
     const char* s = f.s();
     return textcptr{f, s};
   }
-  MUST(m == 'a', "m=='a'");
+  MUST(m=='a');
   return textcptr{p, p.s() + crclbody(p)};
 }
 
@@ -56,7 +56,7 @@ std::string textunes(hand p) {
   char m = selfkind(p);
   if (m == 'a') return crcltext(p);
   if (m == 'i') return std::string(ntgrptrb(p));
-  MUST(m == 'u', "m=='u'");
+  MUST(m=='u');
   std::string t = shottext(p);
   std::string out;
   out.reserve(t.size());
@@ -73,7 +73,7 @@ std::string textunes(hand p) {
     } else if (c == 'r') {
       out += ']';
     } else {
-      MUST(0, "0");
+      MUST(0);
     }
     i += 2;
   }

@@ -21,8 +21,8 @@ int64_t alowfill(char c) {
 int64_t alowindx(char c) { return alowfill(c); }
 
 char alowchar(int64_t u) {
-  MUST(u >= 0, "u>=0");
-  MUST(u < 27, "u<27");
+  MUST(u>=0);
+  MUST(u<27);
   return alow[u];
 }
 

@@ -4,7 +4,7 @@
 
 bool basesane(int64_t u) { return u >= 0 && u < 64; }
 
-void basemust(int64_t u) { MUST(basesane(u), "basesane(u)"); }
+void basemust(int64_t u) { MUST(basesane(u)); }
 
 char basechar(int64_t u) {
   basemust(u);

@@ -8,7 +8,7 @@
 
 bool cellsane(const char* u) { return u != nullptr && u[0] != 0; }
 
-void cellmust(const char* u) { MUST(cellsane(u), "cellsane(u)"); }
+void cellmust(const char* u) { MUST(cellsane(u)); }
 
 std::string cellstrg(const char* u) {
   cellmust(u);
@@ -31,7 +31,7 @@ uint64_t cellsize(const char* u) {
 }
 
 char* celldupl(const char* u) {
-  MUST(u[0], "u[0]");
+  MUST(u[0]);
   return strdup(u);
 }
 
@@ -39,7 +39,7 @@ char* celldupl(const char* u) {
 // from the last byte to the first). An empty string gives an empty heap text,
 // which is not a cell.
 char* cellmake(const std::string& s) {
-  for (int64_t i = int64_t(s.size()) - 1; i >= 0; --i) MUST(s[size_t(i)] != 0, "u[i]");
+  for (int64_t i = int64_t(s.size()) - 1; i >= 0; --i) MUSTSAY(s[size_t(i)] != 0, "u[i]");
   return strdup(s.c_str());
 }
 

@@ -4,8 +4,8 @@
 #include "host/both.h"
 
 char chexchar(int64_t u) {
-  MUST(u >= 0, "u>=0");
-  MUST(u < 16, "u<16");
+  MUST(u>=0);
+  MUST(u<16);
   return "0123456789ABCDEF"[u];
 }
 

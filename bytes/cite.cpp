@@ -12,7 +12,7 @@ bool citelist(char c) {
 
 bool citesane(char c) { return c >= 'c' && c <= 'r'; }
 
-void citemust(char c) { MUST(citesane(c), "citesane(u)"); }
+void citemust(char c) { MUSTSAY(citesane(c), "citesane(u)"); }
 
 int64_t citevalu(char c) {
   citemust(c);

@@ -20,17 +20,17 @@ bool cstrsane(const std::string&) { return true; }
 
 char cstrlast(const std::string& u) {
   int64_t s = cstrsize(u);
-  MUST(s, "s");
+  MUST(s);
   return u[size_t(s - 1)];
 }
 
 char cstrfrst(const std::string& u) {
-  MUST(u.size(), "u.size()");
+  MUST(u.size());
   return u[0];
 }
 
 int32_t cstrword(const std::string& u) {
-  MUST(cstrsize(u) == 4, "cstrsize(u)==4");
+  MUST(cstrsize(u)==4);
   uint32_t w = 0;
   for (int k = 3; k >= 0; k--) w = (w << 8) | uint8_t(u[size_t(k)]);
   return int32_t(w);
@@ -46,7 +46,7 @@ bool cstrends(const std::string& a, const std::string& b) {
 }
 
 int64_t cstrlead(const std::string& s, int64_t i) {
-  MUST(i >= 0, "i>=0");
+  MUST(i>=0);
   if (i >= cstrsize(s)) return -1;
   unsigned b = uint8_t(s[size_t(i)]);
   int64_t n = 0;
@@ -55,8 +55,8 @@ int64_t cstrlead(const std::string& s, int64_t i) {
 }
 
 int64_t cstrfind(int64_t o, const std::string& p, const std::string& q) {
-  MUST(o >= 0, "o>=0");
-  MUST(o <= cstrsize(p), "o<=p.size()");
+  MUST(o>=0);
+  MUSTSAY(o <= cstrsize(p), "o<=p.size()");
   if (q.empty()) return o;
   for (int64_t k = o; k < cstrsize(p) - cstrsize(q) + 1; k++)
     if (p.compare(size_t(k), q.size(), q) == 0) return k;
@@ -87,7 +87,7 @@ std::string cstrswap(const std::string& a, const std::string& b, const std::stri
 // both parts are equal and made once, so the number of joins grows with the
 // square of the count's bit length, not with the count.
 std::string cstrtime(const std::string& u, int64_t s) {
-  MUST(s >= 0, "s>=0");
+  MUST(s>=0);
   if (s == 0) return "";
   if (s == 1) return u;
   int64_t h = numbhalf(s);
@@ -106,7 +106,7 @@ std::string cstrzero(int64_t n) {
 }
 
 std::string cstrinit(const std::string& u) {
-  MUST(cstrsome(u), "cstrsome(u)");
+  MUST(cstrsome(u));
   return u.substr(0, u.size() - 1);
 }
 

@@ -10,7 +10,7 @@ bool facesane(char c) {
          (c >= 'A' && c <= 'Z');
 }
 
-void facemust(char c) { MUST(facesane(c), "facesane(u)"); }
+void facemust(char c) { MUSTSAY(facesane(c), "facesane(u)"); }
 
 int64_t facebase(char c) {
   facemust(c);

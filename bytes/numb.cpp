@@ -18,7 +18,7 @@ int64_t numblogt(int64_t a) {
 // Lengths below 2 have no split: the callers never cut them, and a result
 // for them would send a halving recursion round for ever.
 int64_t numbhalf(int64_t n) {
-  MUST(n >= 2, "n>=2");
+  MUST(n>=2);
   int64_t b = numblogt(n);
   if (n == (int64_t(1) << b)) b--;
   return int64_t(1) << b;
@@ -27,9 +27,9 @@ int64_t numbhalf(int64_t n) {
 int64_t numbrest(int64_t n) { return n - numbhalf(n); }
 
 int64_t numbceil(int64_t q, int64_t r) {
-  MUST(q >= 0, "q>=0");
-  MUST(r >= 0, "r>=0");
-  MUST(r > 0, "r>0");
+  MUST(q>=0);
+  MUST(r>=0);
+  MUST(r>0);
   return q / r + (q % r != 0 ? 1 : 0);
 }
 

@@ -30,7 +30,7 @@ std::string strnlay(const limbvect& w, int64_t n) {
       if (at < s.size())
         s[at] = c;
       else
-        MUST(c == 0, "strnlay");
+        MUST(c == 0);
     }
   }
   return s;
@@ -81,7 +81,7 @@ bool strngetb(int64_t a, const std::string& u) {
 }
 
 std::string& strnsetb(int64_t a, bool b, std::string& u) {
-  MUST(a >= 0, "a>=0");
+  MUST(a>=0);
   if (int64_t(u.size()) <= a / 8) u.resize(size_t(a / 8 + 1), '\0');
   u[size_t(a / 8)] = bytesetb(a % 8, b, u[size_t(a / 8)]);
   return u;
@@ -111,7 +111,7 @@ std::string strnincr(const std::string& u) {
 }
 
 std::string strndecr(const std::string& u) {
-  MUST(strnsome(u), "strnsome(u)");
+  MUST(strnsome(u));
   std::string s(u);
   for (char& c : s) {
     if (c != 0) {
@@ -137,7 +137,7 @@ std::string strnaddn(const std::string& u, int64_t a) {
 
 std::string strnshif(int64_t k, const std::string& u) {
   if (u.empty()) return std::string();
-  MUST(k >= 0, "a>=0");
+  MUSTSAY(k >= 0, "a>=0");
   int64_t n = int64_t(u.size()) + strnbyte(k);
   std::string s(size_t(n), '\0');
   int64_t whole = k / 8;
@@ -159,7 +159,7 @@ std::string strnmuln(const std::string& u, int64_t a) {
 }
 
 std::string strndivn(const std::string& u, int64_t a) {
-  MUST(a >= 1, "a>=1");
+  MUST(a>=1);
   limbvect w = strnlimb(u);
   limbdivn<LIMBBITS>(w, uint64_t(a));
   return strnlay(w, int64_t(u.size()));
@@ -168,7 +168,7 @@ std::string strndivn(const std::string& u, int64_t a) {
 std::string strnhalf(const std::string& u) { return strndivn(u, 2); }
 
 int64_t strnmodu(const std::string& u, int64_t a) {
-  MUST(a >= 1, "a>=1");
+  MUST(a>=1);
   limbvect w = strnlimb(u);
   return int64_t(limbdivn<LIMBBITS>(w, uint64_t(a)));
 }
@@ -206,7 +206,7 @@ bool strnless(const std::string& u, const std::string& v) {
 bool strnlteq(const std::string& u, const std::string& v) { return !strnless(v, u); }
 
 std::string strnmins(const std::string& q, const std::string& r) {
-  MUST(strnlteq(r, q), "strnlteq(r,q)");
+  MUST(strnlteq(r,q));
   return strnlay(limbmins<LIMBBITS>(strnlimb(q), strnlimb(r)), int64_t(q.size()));
 }
 

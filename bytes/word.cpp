@@ -11,8 +11,8 @@ bool wordgetb(int64_t i, uint64_t w) {
 }
 
 uint64_t wordsetb(int64_t i, bool x, uint64_t w) {
-  MUST(i >= 0, "a>=0");
-  MUST(i < 64, "a<64");
+  MUSTSAY(i >= 0, "a>=0");
+  MUSTSAY(i < 64, "a<64");
   uint64_t m = uint64_t(1) << i;
   return x ? (w | m) : (w & ~m);
 }

@@ -63,10 +63,10 @@ hand evalstep(hand state) {
   hand e = state.r();
   if (selfdone(e)) {
     // Pop: ((B k1) k2) e becomes (k1 (k2 e)).
-    MUST(k.p(), "q.p()");
+    MUSTSAY(k.p(), "q.p()");
     hand f = k.q();
-    MUST(f.p(), "q.q().p()");
-    MUST(f.q().t() == 'B', "q.q().q().t()=='B'");
+    MUSTSAY(f.p(), "q.q().p()");
+    MUSTSAY(f.q().t() == 'B', "q.q().q().t()=='B'");
     return f.r()(k.r()(e));
   }
   int64_t n = selfarit(e);
@@ -108,7 +108,7 @@ hand evalfire(hand state) {
   hand k = state.q();
   hand e = state.r();
   shutmust(e);
-  MUST(selfarit(e) == 0, "selfarit(head)==0");
+  MUSTSAY(selfarit(e) == 0, "selfarit(head)==0");
   std::vector<hand> args;
   args.reserve(4);
   hand head = e;
@@ -157,14 +157,14 @@ hand evalfire(hand state) {
   if (first == ']') {
     std::string name = nude.substr(1);
     auto iter = oath.find(name);
-    MUST(iter != oath.end(), "iter!=oath.end()");
+    MUST(iter!=oath.end());
     hand a = arg(0);
-    MUST(selfdone(a), "selfdone(a)");
+    MUST(selfdone(a));
     if (selfform(a) == 'u') a = hand("I")(a);
     iter->second = a;
     auto bite = bike.find(name);
-    MUST(bite != bike.end(), "bite!=bike.end()");
-    MUST(bite->second == 0, "bite->second==0");
+    MUST(bite!=bike.end());
+    MUST(bite->second==0);
     bite->second = 1;
     return k(a);
   }
@@ -173,7 +173,7 @@ hand evalfire(hand state) {
   // anything it gives "Z".
   if (!nudesane(nude)) return k(hand("Z"));
   auto iter = oath.find(nude);
-  MUST(iter != oath.end(), "iter!=oath.end()");
+  MUST(iter!=oath.end());
   hand body = iter->second;
   std::vector<char> keys;
   while (selfform(body) == 'u') {
@@ -188,7 +188,7 @@ hand evalfire(hand state) {
       keys.pop_back();
       --i;
     }
-    MUST(keys.empty() && i < 0, "keys.begin()==keys.end()");
+    MUSTSAY(keys.empty() && i < 0, "keys.begin()==keys.end()");
     return k(body);
   }
   if (selfdone(body)) return k(body);

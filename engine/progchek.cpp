@@ -48,7 +48,7 @@ note proglive() {
   std::set<std::string> life{""};
   std::map<std::string, std::string> pending{{"\\", ""}, {"{", ""}, {"_", ""}};
   auto main = oath.find("");
-  MUST(main != oath.end(), "iter!=oath.end()");
+  MUSTSAY(main != oath.end(), "iter!=oath.end()");
   for (hand g = selfglob(main->second); g.p(); g = g.r()) pending.emplace(g.q().nodetext(), "");
   while (!pending.empty()) {
     auto next = pending.begin();

@@ -36,7 +36,7 @@ note progexec(char** argv, progmach mach) {
   if (!noteokay(checked)) return checked;
   oathmap& oath = bothdefs();
   auto iter = oath.find("");
-  MUST(iter != oath.end(), "iter!=oath.end()");
+  MUST(iter!=oath.end());
   hand r = progruns(iter->second(ntgrmake(int64_t(reinterpret_cast<intptr_t>(argv)))), mach);
   note out;
   if (progcycl(r, out)) return out;
@@ -51,7 +51,7 @@ note progexec(char** argv, progmach mach) {
 hand progrslt() {
   oathmap& oath = bothdefs();
   auto iter = oath.find("");
-  MUST(iter != oath.end(), "iter!=oath.end()");
+  MUST(iter!=oath.end());
   return iter->second;
 }
 

@@ -6,4 +6,4 @@
 
 bool shutsane(const hand& p) { return shotsane(p) || selffree(p) == 0; }
 
-void shutmust(const hand& p) { MUST(shutsane(p), "shutsane(p)"); }
+void shutmust(const hand& p) { MUST(shutsane(p)); }

@@ -12,6 +12,6 @@ hand* zeroleaf() {
 int64_t zerocall(int64_t x) {
   hand h = *zeroleaf();
   hand u = evalnorm(h(ntgrmake(x)));
-  MUST(ntgrsane(u), "ntgrsane(u)");
+  MUST(ntgrsane(u));
   return ntgrvalu(u);
 }

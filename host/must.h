@@ -15,8 +15,4 @@
     if (!(cond)) mustfail((text), __FILE__, __LINE__);    \
   } while (0)
 
-#define MUSTONE(cond) MUSTSAY(cond, #cond)
-
-// While older call sites still pass their text to MUST, both forms are taken.
-#define MUSTPICK(a, b, form, ...) form
-#define MUST(...) MUSTPICK(__VA_ARGS__, MUSTSAY, MUSTONE, _)(__VA_ARGS__)
+#define MUST(cond) MUSTSAY(cond, #cond)

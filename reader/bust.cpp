@@ -7,14 +7,14 @@ span busthead(const bust& u, const span& t) { return u.empty() ? t : spanpart(t,
 std::string_view busthead(const bust& u, std::string_view t) { return u.empty() ? t : t.substr(0, u.front()); }
 
 span bustpops(bust& u, const span& t) {
-  MUST(!u.empty(), "bustsome(u)");
+  MUST(bustsome(u));
   int64_t a = u.front();
   u.pop_front();
   return spanpart(t, a + 1, u.empty() ? spansize(t) : u.front());
 }
 
 std::string_view bustpops(bust& u, std::string_view t) {
-  MUST(!u.empty(), "bustsome(u)");
+  MUST(bustsome(u));
   int64_t a = u.front();
   u.pop_front();
   int64_t e = u.empty() ? int64_t(t.size()) : u.front();
@@ -27,7 +27,7 @@ span bustrest(const bust& u, const span& t) {
 }
 
 span bustcuta(bust& u, const span& t) {
-  MUST(!u.empty(), "bustsome(u)");
+  MUST(bustsome(u));
   int64_t e = u.back();
   u.pop_back();
   if (u.empty()) return spanpart(t, 0, e);
@@ -35,7 +35,7 @@ span bustcuta(bust& u, const span& t) {
 }
 
 span bustspan(const bust& u, const span& t) {
-  MUST(!u.empty(), "bustsome(u)");
+  MUST(bustsome(u));
   int64_t b = u.back();
   int64_t m = spanskip(t, b);
   return spanpart(t, b + 1, m > b ? m : spansize(t));
@@ -47,7 +47,7 @@ bool bustsome(const bust& u) { return !u.empty(); }
 
 int64_t bustsecd(const bust& u, int64_t d) {
   auto r = u.begin();
-  MUST(r != u.end(), "r!=u.end()");
+  MUST(r!=u.end());
   ++r;
   return r == u.end() ? d : *r;
 }

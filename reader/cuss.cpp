@@ -6,7 +6,7 @@
 bool cusssane(unsigned char c) { return c == '\n' || (c >= 32 && c <= 126); }
 
 bool cussmust(unsigned char u) {
-  MUST(cusssane(u), "cusssane(u)");
+  MUST(cusssane(u));
   return true;
 }
 

@@ -4,4 +4,4 @@
 
 bool fallsane(char u) { return u == ')' || u == ']' || u == '}'; }
 
-void fallmust(char u) { MUST(fallsane(u), "fallsane(u)"); }
+void fallmust(char u) { MUST(fallsane(u)); }

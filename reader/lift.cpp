@@ -5,7 +5,7 @@
 
 bool liftsane(char u) { return u == '(' || u == '[' || u == '{'; }
 
-void liftmust(char u) { MUST(liftsane(u), "liftsane(u)"); }
+void liftmust(char u) { MUST(liftsane(u)); }
 
 // Inserts field name of size i at offset h into a type entry k, splitting the
 // pad slot that covers it.
@@ -15,7 +15,7 @@ std::string liftslot(int64_t i, int64_t h, std::string name, std::string k) {
   int64_t n = 0;
   size_t end = 0;
   for (;;) {
-    MUST(m < k.size() && k[m] == '[', "k[m]=='['");
+    MUST(m < k.size() && k[m] == '[');
     size_t open = k.find('[', m + 1);
     size_t close = k.find(']', open + 1);
     n = std::stoll(k.substr(open + 1, close - open - 1));
@@ -24,8 +24,8 @@ std::string liftslot(int64_t i, int64_t h, std::string name, std::string k) {
     l += n;
     m = end;
   }
-  MUST(l + n >= i + h, "l+n>=i+h");
-  MUST(k[m + 1] == '[', "k[m+1]=='['");
+  MUST(l+n>=i+h);
+  MUST(k[m+1]=='[');
   std::string slot;
   if (h != l) slot += "[[" + longdeci(h - l) + "]]";
   slot += "[" + name + "[" + longdeci(i) + "]]";

@@ -8,7 +8,7 @@
 
 bool nchrsane(char u) { return liftsane(u) || fallsane(u); }
 
-void nchrmust(char u) { MUST(nchrsane(u), "nchrsane(u)"); }
+void nchrmust(char u) { MUST(nchrsane(u)); }
 
 std::string nchrname(char u) {
   nchrmust(u);

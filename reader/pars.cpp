@@ -43,8 +43,8 @@ const char PARSAFFIX[] = "!\"$`~";
 // already passed (which would loop): going right it may only meet the "[" of a
 // square group, going left only its "]".
 int64_t parsmate(std::string_view hero, int64_t init) {
-  MUST(init >= 0, "init>=0");
-  MUST(init < int64_t(hero.size()), "init<hero.size()");
+  MUST(init>=0);
+  MUSTSAY(init < int64_t(hero.size()), "init<hero.size()");
   char c = hero[size_t(init)];
   if (!nchrsane(c)) return init;
   bool square = c == '[' || c == ']';
@@ -52,16 +52,16 @@ int64_t parsmate(std::string_view hero, int64_t init) {
   int64_t stck = 0;
   int64_t i = init;
   for (;;) {
-    MUST(stck >= 0, "stck>=0");
-    MUST(i >= 0, "i>=0");
-    MUST(i < int64_t(hero.size()), "i<hero.size()");
+    MUST(stck>=0);
+    MUST(i>=0);
+    MUST(i < int64_t(hero.size()));
     char d = hero[size_t(i)];
     int64_t delta = 0;
     if (square) {
       if (d == '[') delta = 1;
       else if (d == ']') delta = -1;
     } else if (d == '[' || d == ']') {
-      MUST(liftsane(d) == (step > 0), "liftsane(d)==(step>0)");
+      MUST(liftsane(d)==(step>0));
       i = parsmate(hero, i) + step;
       continue;
     } else if (d == '(' || d == '{') {
@@ -205,7 +205,7 @@ bust parscuts(std::string_view text, const char* set) {
 }
 
 int64_t parsfind(int64_t start, const span& t, const char* set) {
-  MUST(start >= 0, "start>=0");
+  MUST(start>=0);
   for (int64_t i = start; i < spansize(t); ++i) {
     char c = t.text[i];
     if (parsholds(set, c)) return i;
@@ -410,9 +410,9 @@ hand parspost(const span& t) {
 hand parspref(const span& t) {
   if (!parsbusy) return parsdrive(parspref, t);
   int64_t n = spansize(t), k = 0;
-  MUST(n > 0, "cstrsome(u)");
+  MUSTSAY(n > 0, "cstrsome(u)");
   while (k < n && charpref(t.text[k])) ++k;
-  MUST(k < n, "cstrsome(u)");
+  MUSTSAY(k < n, "cstrsome(u)");
   return parswrap(t, 0, k, parsembd(spanpart(t, k, n)));
 }
 
@@ -435,9 +435,9 @@ hand parsembd(const span& t) {
 hand parsopnd(const span& t) {
   if (!parsbusy) return parsdrive(parsopnd, t);
   int64_t n = spansize(t), k = 0;
-  MUST(n > 1, "cstrsize(cstr)>1");
+  MUSTSAY(n > 1, "cstrsize(cstr)>1");
   while (k < n && charpref(t.text[k])) ++k;
-  MUST(k < n, "cstrsize(cstr)>1");
+  MUSTSAY(k < n, "cstrsize(cstr)>1");
   return parswrap(t, 0, k, parsjuxt(spanpart(t, k, n)));
 }
 
@@ -481,7 +481,7 @@ int64_t parsnext(const span& t, int64_t a) {
 
 hand parsjuxt(const span& t) {
   if (!parsbusy) return parsdrive(parsjuxt, t);
-  MUST(spansize(t) > 0, "cstrsome(cstr)");
+  MUSTSAY(spansize(t) > 0, "cstrsome(cstr)");
   int64_t n = spansize(t);
   int64_t b = parsnext(t, 0);
   hand result = parsitem(spanpart(t, 0, b));
@@ -508,7 +508,7 @@ hand parsjuxt(const span& t) {
 
 hand parsitem(const span& t) {
   if (!parsbusy) return parsdrive(parsitem, t);
-  MUST(spansize(t) > 0, "cstrsome(cstr)");
+  MUSTSAY(spansize(t) > 0, "cstrsome(cstr)");
   char c = t.text[0];
   if (adgtsane(c)) return parsnumb(t);
   if (alowtest(c)) return parsname(t);
@@ -541,6 +541,6 @@ hand parsquot(const span& t) {
 }
 
 hand parslone(const span& t) {
-  MUST(spansize(t) == 1, "cstrlone(u)");
+  MUSTSAY(spansize(t) == 1, "cstrlone(u)");
   return parsbyts(t);
 }

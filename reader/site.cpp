@@ -6,7 +6,7 @@
 bool sitesane(int64_t u) { return u >= 0 && u <= SITENONE; }
 
 bool sitemust(int64_t u) {
-  MUST(sitesane(u), "sitesane(u)");
+  MUST(sitesane(u));
   return true;
 }
 

@@ -32,13 +32,13 @@ span spanmake(std::string_view text, std::vector<int64_t>& gaps) {
 int64_t spansize(const span& t) { return int64_t(t.text.size()); }
 
 span spanpart(const span& t, int64_t a, int64_t b) {
-  MUST(a >= 0 && a <= b && b <= spansize(t), "a>=0&&a<=b&&b<=t.size()");
+  MUST(a >= 0 && a <= b && b <= spansize(t));
   return span{t.text.substr(a, b - a), t.gaps + a};
 }
 
 int64_t spanmate(const span& t, int64_t i) {
-  MUST(i >= 0, "init>=0");
-  MUST(i < spansize(t), "init<hero.size()");
+  MUSTSAY(i >= 0, "init>=0");
+  MUSTSAY(i < spansize(t), "init<hero.size()");
   int64_t j = i + t.gaps[i];
   return j >= 0 && j < spansize(t) ? j : i;
 }

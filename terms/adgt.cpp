@@ -5,7 +5,7 @@
 
 bool adgtsane(char c) { return c >= '0' && c <= '9'; }
 
-void adgtmust(char c) { MUST(adgtsane(c), "adgtsane(u)"); }
+void adgtmust(char c) { MUSTSAY(adgtsane(c), "adgtsane(u)"); }
 
 int32_t adgtvalu(char c) {
   adgtmust(c);

@@ -62,7 +62,7 @@ bool bothsane() {
          sizeof(std::time_t) == 8 && sizeof(nodeapp) == 24;
 }
 
-void bothmust() { MUST(bothsane(), "bothsane()"); }
+void bothmust() { MUST(bothsane()); }
 
 // Linux has no socket library to start and no text mode to switch off, so
 // start-up only checks the platform and seeds the random word.
@@ -72,7 +72,7 @@ void bothinit() {
 }
 
 void bothwipe(char* buffer, int64_t s) {
-  MUST(s >= 0, "s>=0");
+  MUST(s>=0);
   if (s) std::memset(buffer, 0, size_t(s));
 }
 

@@ -99,7 +99,7 @@ std::string carespel(char c) {
 // Scanning back from a "]" finds the same partner as caremate, and a "]" that
 // finds none before the outer "[" has no partner.
 int64_t carelast(const std::string& t) {
-  MUST(t != "[]", "p!=\"[]\"");
+  MUSTSAY(t != "[]", "p!=\"[]\"");
   int64_t last = int64_t(t.size()) - 2;
   if (t[size_t(last)] != ']') return last;
   int64_t depth = 1;

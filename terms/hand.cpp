@@ -9,7 +9,7 @@
 hand::hand() : n(nodecstr("")) { nodekeep(n); }
 
 hand::hand(const char* text) {
-  MUST(text != nullptr, "u");
+  MUSTSAY(text != nullptr, "u");
   n = nodecstr(text);
   nodekeep(n);
 }
@@ -28,7 +28,7 @@ std::string hand::nodetext() const {
   if (first == '[') {
     if (wide > 1) return std::string(text, wide);
     auto known = nodelong().find(n);
-    MUST(known != nodelong().end(), "nodelong().count(n)");
+    MUST(known != nodelong().end());
     int64_t len = int64_t(known->second);
     if (wide == 0) nodesetw(n, uint64_t(len) < (uint64_t(1) << 26) ? uint64_t(len) : NODETOOLONGSHOT);
     return std::string(text, size_t(len));

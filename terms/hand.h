@@ -14,15 +14,15 @@ class hand {
 
   hand();                          // a fresh empty leaf
   explicit hand(node* m) : n(m) {  // adopts m: count + 1
-    MUST(m != nullptr, "_");
+    MUSTSAY(m != nullptr, "_");
     nodekeep(n);
   }
   hand(const char* text);          // new leaf of a NUL-terminated text
   hand(std::string text);          // new leaf of all the bytes
   hand(const hand& h) : n(h.n) { nodekeep(n); }
   hand& operator=(const hand& h) {
-    MUST(n != nullptr, "q.n");
-    MUST(h.n != nullptr, "r.n");
+    MUSTSAY(n != nullptr, "q.n");
+    MUSTSAY(h.n != nullptr, "r.n");
     if (n == h.n) return *this;
     node* old = n;
     nodekeep(h.n);
@@ -31,18 +31,18 @@ class hand {
     return *this;
   }
   ~hand() {
-    MUST(n != nullptr, "n");
+    MUSTSAY(n != nullptr, "n");
     nodedrop(n);
   }
 
   bool u() const { return nodegetu(n); }  // a leaf
   bool p() const { return !nodegetu(n); } // an application
   hand q() const {                        // function part
-    MUST(!nodegetu(n), "!nodegetu(n)");
+    MUST(!nodegetu(n));
     return hand(nodeleft(n));
   }
   hand r() const {                        // argument
-    MUST(!nodegetu(n), "!nodegetu(n)");
+    MUST(!nodegetu(n));
     return hand(noderght(n));
   }
   const char* s() const { return nodegetu(n) ? nodebody(n) : ""; }  // leaf text; "" for an application

@@ -15,7 +15,7 @@ bool namesane(const std::string& name) {
   return name.size() == 1 && nameloan((unsigned char)name[0]);
 }
 
-void namemust(const std::string& name) { MUST(namesane(name), "namesane(name)"); }
+void namemust(const std::string& name) { MUST(namesane(name)); }
 
 std::string namenude(std::string name) {
   namemust(name);

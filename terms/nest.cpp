@@ -34,7 +34,7 @@ uint64_t nestscnd(uint64_t p) {
 
 std::string nestcode(uint64_t p) {
   if (p == 0) return "[]";
-  MUST(p < 677, "p<677");
+  MUST(p<677);
   return "[" + nestcode(nestfrst(p)) + nestcode(nestscnd(p)).substr(1);
 }
 

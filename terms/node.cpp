@@ -20,7 +20,7 @@ uint64_t nodefirstwide(int64_t len, char first) {
 
 // One release step: count - 1; answers the node when it has reached zero.
 node* nodestep(node* u) {
-  MUST(nodecount(u) != 0, "u->n");
+  MUSTSAY(nodecount(u) != 0, "u->n");
   u->head -= 1;
   return nodecount(u) == 0 ? u : nullptr;
 }
@@ -72,7 +72,7 @@ node* nodepair(node* left, node* rght) {
 // The count has reached its limit: it wraps to 0 and the check fails.
 void nodekeepfail(node* u) {
   u->head &= ~NODECOUNT;
-  MUST(nodecount(u) != 0, "u->n");
+  MUSTSAY(nodecount(u) != 0, "u->n");
 }
 
 // Frees left subtree, right subtree, then the node, without native recursion:
@@ -116,13 +116,13 @@ uint8_t nodesixb(const node* u) { return uint8_t((u->head >> NODEARITSHIFT) & NO
 int64_t nodearit(const node* u) { return int64_t(nodesixb(u)) - 52; }
 
 void nodesetr(node* u, int64_t s) {
-  MUST(s <= 11, "s<= 11");
-  MUST(s >= -52, "s>=-52");
+  MUSTSAY(s <= 11, "s<= 11");
+  MUSTSAY(s >= -52, "s>=-52");
   nodesets(u, uint8_t(s + 52));
 }
 
 void nodesets(node* u, uint8_t s) {
-  MUST(s < 64, "s<64");
+  MUST(s<64);
   u->head = (u->head & ~(NODEARITMASK << NODEARITSHIFT)) | (uint64_t(s) << NODEARITSHIFT);
 }
 
@@ -131,7 +131,7 @@ uint64_t nodewide(const node* u) { return (u->head >> NODEWIDESHIFT) & NODEWIDEM
 uint64_t nodewidx(const node* u) { return nodewide(u); }
 
 void nodesetw(node* u, uint64_t s) {
-  MUST(s < (uint64_t(1) << 26), "s<(1<<26)");
+  MUSTSAY(s < (uint64_t(1) << 26), "s<(1<<26)");
   u->head = (u->head & ~(NODEWIDEMASK << NODEWIDESHIFT)) | (s << NODEWIDESHIFT);
 }
 

@@ -12,4 +12,4 @@ bool nudesane(const std::string& nude) {
   return nude.size() == 1 && (namesane(nude) || citelist(nude[0]));
 }
 
-void nudemust(const std::string& nude) { MUST(nudesane(nude), "nudesane(nude)"); }
+void nudemust(const std::string& nude) { MUST(nudesane(nude)); }

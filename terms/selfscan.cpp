@@ -67,9 +67,9 @@ void selfscanleaf(node* u) {
     nodesetf(u, false);
     return;
   }
-  MUST(text[1] == 0, "p.s()[1]==0");
-  MUST(t >= 'a', "p.t()>='a'");
-  MUST(t <= 'z', "p.t()<='z'");
+  MUSTSAY(text[1] == 0, "p.s()[1]==0");
+  MUSTSAY(t >= 'a', "p.t()>='a'");
+  MUSTSAY(t <= 'z', "p.t()<='z'");
   nodesetr(u, 11);
   nodesetw(u, uint64_t(1) << (t - 'a'));
 }

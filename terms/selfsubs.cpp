@@ -28,7 +28,7 @@ hand selfquat(hand g, hand a, hand b, hand c, hand d) { return g(a, b, c, d); }
 // (terms/selfwalk.h).
 
 hand selfsubs(hand p, hand a, char k) {
-  MUST(k >= 'a' && k <= 'z', "k>='a'&&k<='z'");
+  MUST(k>='a'&&k<='z');
   if (!selfhasv(p, k)) return p;
   // Every contraction substitutes, and substitution never calls itself, so
   // one pair of stacks serves every call.

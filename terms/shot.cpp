@@ -170,7 +170,7 @@ bool shotsane(hand p) { return selfshot(p); }
 
 void shotmust(hand p) {
   bool ok = shotsane(p);
-  MUST(ok, "shotsane(p)");
+  MUSTSAY(ok, "shotsane(p)");
 }
 
 // A shot leaf begins with "[", so its text is "[]" when its second byte is "]"
@@ -186,14 +186,14 @@ bool shotsome(hand p) { return !shotleaf(p); }
 
 hand shotleft(hand p) {
   bool empty = shotleaf(p);
-  MUST(!empty, "!shotleaf(p)");
+  MUSTSAY(!empty, "!shotleaf(p)");
   if (p.p()) return p.q();
   return hand(caredrop(p.nodetext()));
 }
 
 hand shotrght(hand p) {
   bool empty = shotleaf(p);
-  MUST(!empty, "!shotleaf(p)");
+  MUSTSAY(!empty, "!shotleaf(p)");
   if (p.p()) return p.r();
   return hand(careback(p.nodetext()));
 }

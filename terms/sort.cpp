@@ -10,8 +10,8 @@ void sortvect(std::vector<std::string>& k, sortfunc fn) {
 // Sorts the n strings of k from position m, with j as scratch of the same size.
 void sortmerg(std::vector<std::string>& j, std::vector<std::string>& k, sortfunc fn, uint64_t m, int64_t n) {
   if (n < 2) return;
-  MUST(j.size() == k.size(), "j.size()==k.size()");
-  MUST(m + uint64_t(n) <= j.size(), "m+n<=j.size()");
+  MUST(j.size()==k.size());
+  MUSTSAY(m + uint64_t(n) <= j.size(), "m+n<=j.size()");
   int64_t h = n / 2;
   sortmerg(j, k, fn, m, h);
   sortmerg(j, k, fn, m + uint64_t(h), n - h);

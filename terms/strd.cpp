@@ -10,7 +10,7 @@ bool strdsane(hand p) { return shotsane(p); }
 
 void strdmust(hand p) {
   bool ok = strdsane(p);
-  MUST(ok, "strdsane(p)");
+  MUSTSAY(ok, "strdsane(p)");
 }
 
 char strdchar(hand p) {

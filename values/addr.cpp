@@ -4,6 +4,6 @@
 
 bool addrsane(int32_t u) { return u >= 0 && u <= 0x3FFFFFFF; }
 
-void addrmust(int32_t u) { MUST(addrsane(u), "addrsane(u)"); }
+void addrmust(int32_t u) { MUST(addrsane(u)); }
 
 int32_t addrvalu(int32_t u) { return u; }

@@ -6,7 +6,7 @@
 
 bool bitssane(const std::string& u) { return !u.empty() && u.back() != 0; }
 
-void bitsmust(const std::string& u) { MUST(bitssane(u), "bitssane(u)"); }
+void bitsmust(const std::string& u) { MUST(bitssane(u)); }
 
 int64_t bitssize(const std::string& b) {
   bitsmust(b);
@@ -14,8 +14,8 @@ int64_t bitssize(const std::string& b) {
 }
 
 bool bitsgetb(int64_t a, const std::string& b) {
-  MUST(a >= 0, "a>=0");
-  MUST(a < bitssize(b), "a<bitssize(b)");
+  MUST(a>=0);
+  MUST(a<bitssize(b));
   bitsmust(b);
   return strngetb(a, b);
 }

@@ -8,7 +8,7 @@
 
 bool coolsane(hand p) { return p.t() == 'H' || p.t() == 'K'; }
 
-void coolmust(hand p) { MUST(coolsane(p), "coolsane(p)"); }
+void coolmust(hand p) { MUST(coolsane(p)); }
 
 bool coolbool(hand p) {
   coolmust(p);

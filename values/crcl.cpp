@@ -18,7 +18,7 @@ hand crclmake(std::string s) {
 
 bool crclsane(hand p) { return p.t() == '('; }
 
-void crclmust(hand p) { MUST(crclsane(p), "crclsane(p)"); }
+void crclmust(hand p) { MUST(crclsane(p)); }
 
 int64_t crclsize(hand p) {
   crclmust(p);
@@ -46,9 +46,9 @@ bool crcllone(hand p) { return crclsize(p) == 1; }
 
 int8_t crclbyte(int64_t l, hand p) {
   int64_t n = crclsize(p);
-  MUST(l < n, "l<n");
+  MUST(l<n);
   if (l < 0) l += n;
-  MUST(l >= 0, "l>=0");
+  MUST(l>=0);
   return int8_t(p.s()[crclbody(p) + l]);
 }
 
@@ -69,7 +69,7 @@ hand crcltail(hand p) {
 }
 
 hand crclbits(hand c) {
-  MUST(crcllone(c), "crcllone(c)");
+  MUST(crcllone(c));
   unsigned char byte = static_cast<unsigned char>(crclbyte(0, c));
   hand i("I"), h("H"), j("J"), v("V");
   hand b[8];

@@ -160,7 +160,7 @@ std::string dcmladdx(const std::string& a, const std::string& b) {
 }
 
 std::string dcmlsubt(const std::string& q, const std::string& r) {
-  MUST(dcmllteq(r, q), "dcmllteq(r,q)");
+  MUST(dcmllteq(r,q));
   std::string s;
   s.reserve(q.size());
   int borrow = 0;
@@ -173,8 +173,8 @@ std::string dcmlsubt(const std::string& q, const std::string& r) {
 }
 
 std::string dcmlmuld(int8_t q, const std::string& u) {
-  MUST(q >= 0, "q>=0");
-  MUST(q < 10, "q<10");
+  MUST(q>=0);
+  MUST(q<10);
   std::string s;
   s.reserve(u.size() + 1);
   int carry = 0;
@@ -272,11 +272,11 @@ hand dcmlnode(const std::string& u) { return hand(dcmltext(u)); }
 
 bool dcmlsane(const std::string& u) { return cstrnone(u) || adgtsane(u[0]); }
 
-void dcmlmust(const std::string& u) { MUST(dcmlsane(u), "dcmlsane(u)"); }
+void dcmlmust(const std::string& u) { MUST(dcmlsane(u)); }
 
 void dcmlsetd(int64_t i, char j, std::string& u) {
-  MUST(i >= 0, "i>=0");
-  MUST(adgtsane(j), "adgtsane(j)");
+  MUST(i>=0);
+  MUST(adgtsane(j));
   if (int64_t(u.size()) <= i) u.resize(size_t(i + 1), '0');
   u[size_t(i)] = j;
 }

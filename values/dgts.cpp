@@ -82,8 +82,8 @@ std::string dgtscode(const std::string& u) {
 }
 
 bool dgtsfrst(const std::string& u) {
-  MUST(u != "", "u!=\"\"");
-  MUST(u != "0", "u!=\"0\"");
+  MUST(u!="");
+  MUST(u!="0");
   return u[0] == '0';
 }
 
@@ -92,8 +92,8 @@ bool dgtsfrst(const std::string& u) {
 // rest is the literal (k', v') with v + 1 = (2v' + 1) * 2^k': k' counts the
 // factors 2 of v + 1, which come off up to 29 at a time.
 std::string dgtsrest(const std::string& u) {
-  MUST(u != "", "u!=\"\"");
-  MUST(u != "0", "u!=\"0\"");
+  MUST(u!="");
+  MUST(u!="0");
   if (!dgtsform(u)) return "Z";
   if (u[0] == '0') return u.substr(1);
   std::string w = u;  // v + 1
@@ -139,7 +139,7 @@ bool dgtssane(const std::string& u) {
   return adgtsane(u[0]);
 }
 
-void dgtsmust(const std::string& u) { MUST(dgtssane(u), "dgtssane(p)"); }
+void dgtsmust(const std::string& u) { MUSTSAY(dgtssane(u), "dgtssane(p)"); }
 
 bool dgtsposi(const std::string& u) {
   dgtsmust(u);
@@ -154,9 +154,9 @@ std::string dgtsnegt(const std::string& u) {
 }
 
 std::string dgtssign(bool s, const std::string& r) {
-  MUST(r != "", "r!=\"\"");
+  MUST(r!="");
   if (r == "0") return r;
-  MUST(r[0] != '0', "r[0]!='0'");
+  MUST(r[0]!='0');
   return s ? r : "0" + r;
 }
 

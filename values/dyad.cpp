@@ -39,7 +39,7 @@ bool dyadsane(hand p) {
   return x.u() ? x.t() == '0' : cell(x);
 }
 
-void dyadmust(hand p) { MUST(dyadsane(p), "dyadsane(p)"); }
+void dyadmust(hand p) { MUST(dyadsane(p)); }
 
 std::string dyadbits(hand p) {
   std::string d;

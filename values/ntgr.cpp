@@ -140,7 +140,7 @@ bool ntgrsane(const hand& p) {
   return l.p() && l.q().t() == 'J' && l.r().t() == 'H';
 }
 
-void ntgrmust(const hand& p) { MUST(ntgrsane(p), "ntgrsane(p)"); }
+void ntgrmust(const hand& p) { MUST(ntgrsane(p)); }
 
 bool ntgrposi(const hand& p) {
   if (p.u()) {

@@ -48,7 +48,7 @@ bool ntrlsane(const hand& p) {
   return g.r().t() == 'H';
 }
 
-void ntrlmust(const hand& p) { MUST(ntrlsane(p), "ntrlsane(p)"); }
+void ntrlmust(const hand& p) { MUST(ntrlsane(p)); }
 
 hand ntrlmake(uint64_t x) { return hand(std::to_string(x)); }
 

@@ -38,12 +38,12 @@ bool octsform(const hand& p, char l, bool (*part)(hand)) {
 hand octspart(const hand& p, int i) {
   const node* x = p.n;
   for (int bit = 2; bit >= 0; --bit) {
-    MUST(!nodegetu(x), "!nodegetu(n)");
+    MUSTSAY(!nodegetu(x), "!nodegetu(n)");
     if ((i >> bit) & 1) {
       x = noderght(x);
       continue;
     }
-    MUST(!nodegetu(nodeleft(x)), "!nodegetu(n)");
+    MUSTSAY(!nodegetu(nodeleft(x)), "!nodegetu(n)");
     x = octsleft(x);
   }
   return hand(const_cast<node*>(x));

@@ -25,7 +25,7 @@ bool ordssane(hand p) {
   return g.q().t() == 'J' && (b == 'H' || b == 'K');
 }
 
-void ordsmust(hand p) { MUST(ordssane(p), "ordssane(p)"); }
+void ordsmust(hand p) { MUST(ordssane(p)); }
 
 std::string ordsbits(hand p) {
   ordsmust(p);
@@ -57,7 +57,7 @@ hand ordsrevs(hand p) {
 }
 
 bool ordsgetb(int64_t o, hand p) {
-  MUST(o >= 0, "o>=0");
+  MUST(o>=0);
   std::string s = ordsbits(p);
   if (s.empty()) return false;
   int64_t n = bitssize(s);

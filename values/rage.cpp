@@ -21,4 +21,4 @@ int64_t rageupwd(int64_t i) {
 
 bool ragesane(int64_t i) { return i > 0; }
 
-void ragemust(int64_t i) { MUST(ragesane(i), "ragesane(u)"); }
+void ragemust(int64_t i) { MUSTSAY(ragesane(i), "ragesane(u)"); }

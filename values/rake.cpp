@@ -62,7 +62,7 @@ size_t rakelong(const std::string& a, const std::string& b) { return std::max(a.
 
 bool rakesane(const std::string& r) { return strngetb(0, r); }
 
-void rakemust(const std::string& r) { MUST(rakesane(r), "rakesane(p)"); }
+void rakemust(const std::string& r) { MUSTSAY(rakesane(r), "rakesane(p)"); }
 
 int64_t rakesize(const std::string& r) { return 8 * int64_t(r.size()); }
 
@@ -80,7 +80,7 @@ bool rakezero(const std::string& r) { return !rakesome(r); }
 
 int64_t rakerank(const std::string& r) {
   rakemust(r);
-  MUST(rakesome(r), "rakesome(u)");
+  MUSTSAY(rakesome(r), "rakesome(u)");
   // The highest odd index is the highest integer position; without one, the
   // lowest even index from 2 up is the highest fraction position.
   for (size_t b = r.size(); b-- > 0;) {
@@ -118,7 +118,7 @@ std::string rakeplus(const std::string& a, const std::string& b) {
 std::string rakesubs(const std::string& q, const std::string& r) {
   rakemust(q);
   rakemust(r);
-  MUST(rakelteq(r, q), "rakelteq(r,q)");
+  MUST(rakelteq(r,q));
   size_t n = rakelong(q, r);
   std::string d = rakelays(strnmins(rakescal(q, n), rakescal(r, n)), n, n);
   d[0] = static_cast<char>(d[0] | 1);

@@ -33,8 +33,8 @@ uint64_t realword(double x) {
 int64_t realexpo(double x) { return int64_t((realword(x) >> 52) & 0x7FF); }
 
 bool realmant(int64_t q, double x) {
-  MUST(q >= 0, "q>=0");
-  MUST(q < 52, "q<52");
+  MUST(q>=0);
+  MUST(q<52);
   return realgetb(q, x);
 }
 
@@ -44,16 +44,16 @@ double realsetb(int64_t a, bool b, double x) { return worddubl(wordsetb(a, b, re
 
 double realsetw(int64_t a, bool b, double x) {
   if (a < 0) a += 64;
-  MUST(a >= 0, "a>=0");
-  MUST(a < 64, "a<64");
+  MUST(a>=0);
+  MUST(a<64);
   return realsetb(a, b, x);
 }
 
 double realsetx(int64_t a, bool b, double x) { return realsetb(a + 52, b, x); }
 
 double realsete(int16_t q, double x) {
-  MUST(q >= 0, "q>=0");
-  MUST(q < 2048, "q<2048");
+  MUST(q>=0);
+  MUST(q<2048);
   for (int i = 0; i < 11; ++i) x = realsetx(i, (q >> i) & 1, x);
   return x;
 }
@@ -69,8 +69,8 @@ bool realnull(double x) { return realword(x) == 0; }
 bool realsome(double x) { return (realword(x) & ~REALSIGN) != 0; }
 
 int64_t realrank(double x) {
-  MUST(realsane(x), "realsane(p)");
-  MUST(realsome(x), "realsome(p)");
+  MUSTSAY(realsane(x), "realsane(p)");
+  MUSTSAY(realsome(x), "realsome(p)");
   int64_t e = realexpo(x);
   if (e != 0) return e - 1023;
   for (int64_t j = 51; j >= 0; --j)

@@ -7,7 +7,7 @@
 
 bool resssane(hand p) { return octsform(p, 'V', coolsane); }
 
-void ressmust(hand a) { MUST(resssane(a), "resssane(a)"); }
+void ressmust(hand a) { MUST(resssane(a)); }
 
 uint8_t ressbyte(hand p) {
   ressmust(p);

@@ -7,7 +7,7 @@
 
 bool restsane(hand p) { return octsform(p, 'V', resssane); }
 
-void restmust(hand a) { MUST(restsane(a), "restsane(a)"); }
+void restmust(hand a) { MUST(restsane(a)); }
 
 std::string restbyts(hand p) {
   std::string s;

@@ -5,7 +5,7 @@
 
 bool troisane(const std::string& t) { return !cstrnone(t) && cstrlast(t) != 0; }
 
-void troimust(const std::string& t) { MUST(troisane(t), "troisane(t)"); }
+void troimust(const std::string& t) { MUST(troisane(t)); }
 
 int64_t troienco(int64_t z) {
   uint64_t u = uint64_t(z);

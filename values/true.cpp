@@ -14,7 +14,7 @@
 
 bool truesane(hand p) { return p.t() == ' '; }
 
-void truemust(hand p) { MUST(truesane(p), "truesane(p)"); }
+void truemust(hand p) { MUST(truesane(p)); }
 
 namespace {
 

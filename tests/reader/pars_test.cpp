@@ -402,10 +402,10 @@ TEST(Pars, FailsOnBadTextAndPositions) {
   EXPECT_DEATH(parsmate("ab", 2), "Assertion failed: init<hero.size\\(\\)");
   EXPECT_DEATH(parsmate("", 0), "Assertion failed: init<hero.size\\(\\)");
   EXPECT_DEATH(parsmate("ab", -1), "Assertion failed: init>=0");
-  EXPECT_DEATH(parsmate("(a", 0), "Assertion failed: i<hero.size\\(\\)");
+  EXPECT_DEATH(parsmate("(a", 0), "Assertion failed: i < int64_t\\(hero.size\\(\\)\\)");
   EXPECT_DEATH(parsmate("a)", 1), "Assertion failed: i>=0");
-  EXPECT_DEATH(parsmate("[ab", 0), "Assertion failed: i<hero.size\\(\\)");
-  EXPECT_DEATH(parsmate("(a[b", 0), "Assertion failed: i<hero.size\\(\\)");
+  EXPECT_DEATH(parsmate("[ab", 0), "Assertion failed: i < int64_t\\(hero.size\\(\\)\\)");
+  EXPECT_DEATH(parsmate("(a[b", 0), "Assertion failed: i < int64_t\\(hero.size\\(\\)\\)");
   // Starts inside a literal: the scan would meet the literal's far end and
   // come back into it again and again.
   EXPECT_DEATH(parsmate("[(]x)", 1), "Assertion failed: liftsane\\(d\\)==\\(step>0\\)");
