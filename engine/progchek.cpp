@@ -6,6 +6,7 @@
 #include <string>
 
 #include "bytes/line.h"
+#include "host/lims.h"
 #include "host/must.h"
 #include "terms/both.h"
 #include "terms/leaf.h"
@@ -29,7 +30,7 @@ note progname(const std::string& name, hand& term) {
   hand lace = selfkeyn(term);
   hand lice = selfkeyl(term);
   if (lace.p()) bothlogs("First " + name + ": " + selftext(term) + "\n");
-  if (listsize(lace) + listsize(lice) > 26) return notemake(name, "Place", "Place error in function " + name + ".");
+  if (listsize(lace) + listsize(lice) > LIMSLETR) return notemake(name, "Place", "Place error in function " + name + ".");
   for (hand x = lace; x.p(); x = x.r()) {
     for (char c = 'a'; c <= 'z'; ++c) {
       hand letter(std::string(1, c));
@@ -96,7 +97,7 @@ note progchek() {
   note alive = proglive();
   if (!noteokay(alive)) return alive;
   for (auto& d : oath) {
-    if (progarit(d.second) > 10)
+    if (progarit(d.second) > LIMSARIT)
       return notemake(d.first, "Arity", "Arity of function " + d.first + " may not exceed ten.");
   }
   bothpool().clear();

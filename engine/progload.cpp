@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "builtins/prim.h"
+#include "host/lims.h"
 #include "reader/bust.h"
 #include "reader/cows.h"
 #include "reader/pars.h"
@@ -81,6 +82,6 @@ note progload(int64_t offset, std::string text) {
 }
 
 std::string progclip(std::string text) {
-  if (text.size() <= 56) return text;
-  return text.substr(0, 53) + "...";
+  if (text.size() <= LIMSCLIP) return text;
+  return text.substr(0, LIMSCLIPHEAD) + "...";
 }

@@ -5,7 +5,10 @@
 #include <cstdint>
 #include <string>
 
-constexpr int64_t SITENONE = int64_t(1) << 30;
+#include "host/lims.h"
+
+// No position: the bound of all positions.
+constexpr int64_t SITENONE = LIMSSITE;
 
 bool sitesane(int64_t u);
 bool sitemust(int64_t u);

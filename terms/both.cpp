@@ -8,6 +8,7 @@
 
 #include "bytes/cstr.h"
 #include "bytes/rand.h"
+#include "host/lims.h"
 #include "host/must.h"
 #include "terms/file.h"
 
@@ -33,7 +34,7 @@ poolmap& bothpool() {
 
 hand** bothsigs() {
   static hand** table = nullptr;
-  if (!table) table = static_cast<hand**>(std::calloc(32, sizeof(hand*)));
+  if (!table) table = static_cast<hand**>(std::calloc(LIMSSIGS, sizeof(hand*)));
   return table;
 }
 
@@ -49,7 +50,7 @@ bothrunr& bothrunner() {
 void bothhook(bothrunr run) { bothrunner() = run; }
 
 void bothsign(int32_t g) {
-  if (g < 0 || g > 31) return;
+  if (g < 0 || g >= LIMSSIGS) return;
   hand* handler = bothsigs()[g];
   if (!handler || !bothrunner()) return;
   bothrunner()(*handler, g);

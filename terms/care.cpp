@@ -1,12 +1,13 @@
 #include "terms/care.h"
 
+#include "host/lims.h"
 #include "host/must.h"
 #include "bytes/char.h"
 #include "terms/nest.h"
 #include "bytes/nopq.h"
 
 // The 256 positions of the bytes, as class digits and nopq images: the byte at
-// position i is nopqchar(class i, image i), and its name is nestcode(i + 145).
+// position i is nopqchar(class i, image i), and its name is nestcode(i + LIMSNAME).
 const char* caretabc() {
   return "22222222222222222222222222222222222222222222222222222"  // 53 substitute
          "33333333333333333333333333333333333333333333333333333333333333333333333333333333333333333333"  // 92 plain
@@ -44,7 +45,7 @@ cardmap& caremapc() {
   for (uint64_t i = 0; i < 256; ++i) {
     char b = nopqchar(uint8_t(c[i] - '0'), d[i]);
     if (b == '\n' || b == '[' || b == ']') continue;
-    std::string name = nestcode(i + 145);
+    std::string name = nestcode(i + LIMSNAME);
     card.insert_or_assign(name, charstrg(b));
     card.insert_or_assign(charstrg(b), name);
   }

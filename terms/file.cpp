@@ -6,11 +6,13 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "host/lims.h"
+
 bool fileread(const std::string& path, std::string& text) {
   text.clear();
   std::FILE* f = std::fopen(path.c_str(), "r");
   if (!f) return false;
-  char chunk[4095];
+  char chunk[LIMSREAD];
   for (;;) {
     size_t n = std::fread(chunk, 1, sizeof chunk, f);
     if (n == 0) break;

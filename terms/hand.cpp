@@ -30,7 +30,7 @@ std::string hand::nodetext() const {
     auto known = nodelong().find(n);
     MUST(known != nodelong().end());
     int64_t len = int64_t(known->second);
-    if (wide == 0) nodesetw(n, uint64_t(len) < (uint64_t(1) << 26) ? uint64_t(len) : NODETOOLONGSHOT);
+    if (wide == 0) nodesetw(n, uint64_t(len) < NODEWIDELIMIT ? uint64_t(len) : NODETOOLONGSHOT);
     return std::string(text, size_t(len));
   }
   if (first >= '0' && first <= '9') {

@@ -113,12 +113,12 @@ void nodedropfree(node* u) {
 
 uint8_t nodesixb(const node* u) { return uint8_t((u->head >> NODEARITSHIFT) & NODEARITMASK); }
 
-int64_t nodearit(const node* u) { return int64_t(nodesixb(u)) - 52; }
+int64_t nodearit(const node* u) { return int64_t(nodesixb(u)) - NODEARITBIAS; }
 
 void nodesetr(node* u, int64_t s) {
-  MUSTSAY(s <= 11, "s<= 11");
-  MUSTSAY(s >= -52, "s>=-52");
-  nodesets(u, uint8_t(s + 52));
+  MUSTSAY(s <= NODEARITLOCL, "s<= 11");
+  MUSTSAY(s >= -NODEARITBIAS, "s>=-52");
+  nodesets(u, uint8_t(s + NODEARITBIAS));
 }
 
 void nodesets(node* u, uint8_t s) {
@@ -131,7 +131,7 @@ uint64_t nodewide(const node* u) { return (u->head >> NODEWIDESHIFT) & NODEWIDEM
 uint64_t nodewidx(const node* u) { return nodewide(u); }
 
 void nodesetw(node* u, uint64_t s) {
-  MUSTSAY(s < (uint64_t(1) << 26), "s<(1<<26)");
+  MUSTSAY(s < NODEWIDELIMIT, "s<(1<<26)");
   u->head = (u->head & ~(NODEWIDEMASK << NODEWIDESHIFT)) | (s << NODEWIDESHIFT);
 }
 
@@ -139,7 +139,7 @@ uint64_t nodevars(const node* u) {
   if (nodegetu(u)) {
     char first = nodebody(u)[0];
     if ((first >= '0' && first <= '9') || first == '[') return 0;
-  } else if ((u->head >> 56) == 0x40) {
+  } else if ((u->head >> NODETOPSHIFT) == NODESHOTBITS) {
     return 0;
   }
   return nodewide(u);
@@ -153,17 +153,17 @@ void nodesetf(node* u, bool f) {
 }
 
 bool nodeflag(const node* u) {
-  if (((u->head >> 56) & 0x7F) == 0x40) return false;
+  if (((u->head >> NODETOPSHIFT) & NODESEENBITS) == NODESHOTBITS) return false;
   return (u->head & NODEWORKBIT) != 0;
 }
 
 int64_t aritdecr(int64_t a) {
-  if (a == 11 || a <= -51) return a;
+  if (a == NODEARITLOCL || a <= NODEARITLOWS) return a;
   return a - 1;
 }
 
 int64_t aritincr(int64_t a) {
-  if (a == 11 || a <= -51) return a;
+  if (a == NODEARITLOCL || a <= NODEARITLOWS) return a;
   return a + 1;
 }
 

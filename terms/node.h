@@ -30,6 +30,14 @@ constexpr int NODEARITSHIFT = 56;
 constexpr uint64_t NODEARITMASK = 63;
 constexpr uint64_t NODEWORKBIT = uint64_t(1) << 62;
 constexpr uint64_t NODELEAFBIT = uint64_t(1) << 63;
+constexpr uint64_t NODEWIDELIMIT = NODEWIDEMASK + 1;  // the first length the wide field cannot hold
+constexpr int NODETOPSHIFT = 56;         // the top byte: arity field, redex flag, leaf bit
+constexpr uint64_t NODESEENBITS = 0x7F;  // the top byte's arity field and redex flag: 0 until analysed
+constexpr uint64_t NODESHOTBITS = 0x40;  // ... of a zits node: arity field 0 with the flag (arity 1)
+constexpr uint64_t NODESHOTLEAF = 0xC0;  // the whole top byte of an analysed "[" leaf
+constexpr int64_t NODEARITBIAS = 52;     // the arity field holds arity + 52, so arities run -52 to 11
+constexpr int64_t NODEARITLOCL = 11;     // the arity of a local variable, above every definition's
+constexpr int64_t NODEARITLOWS = -51;    // arities at or below it stay as they are under a step
 constexpr uint64_t NODETOOLONGDGTS = 0x3FFFFFF;  // digit leaf too long to cache
 constexpr uint64_t NODETOOLONGSHOT = 1;          // "[" leaf too long to cache
 

@@ -9,6 +9,7 @@
 #include "bytes/cite.h"
 #include "terms/adgt.h"
 #include "bytes/line.h"
+#include "host/lims.h"
 #include "terms/care.h"
 
 bool selflone(unsigned char c) {
@@ -51,7 +52,7 @@ std::string selfleaftext(const hand& p) {
 std::string selfshowshot(const hand& p) {
   uint64_t wide = nodewide(p.n);
   // A cached 1 marks a text too long to cache, far beyond 999 bytes.
-  if (wide < 2 || wide > 999) return "()";
+  if (wide < 2 || wide > LIMSSHOW) return "()";
   std::string text = linenuls(p.nodetext());
   std::string out;
   const cardmap& card = caremapc();
@@ -63,7 +64,7 @@ std::string selfshowshot(const hand& p) {
       auto it = card.find(std::string(1, c));
       if (it != card.end()) out += it->second;
     }
-    if (out.size() > 999) return "()";
+    if (out.size() > LIMSSHOW) return "()";
   }
   return out;
 }

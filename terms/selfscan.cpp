@@ -13,15 +13,14 @@
 
 namespace {
 
-constexpr uint64_t SELFSHOTLEAF = 0xC0;  // header top byte of an analysed "[" leaf
-constexpr uint64_t SELFSHOTPAIR = 0x40;  // header top byte of an application of two strings
-
-// Bits 56-62: non-zero exactly for an analysed node, 0x40 for a string.
-uint64_t selfbits(const node* u) { return (u->head >> 56) & 0x7F; }
+// Bits 56-62: non-zero exactly for an analysed node, the zits mark for a string.
+uint64_t selfbits(const node* u) { return (u->head >> NODETOPSHIFT) & NODESEENBITS; }
 bool selfseen(const node* u) { return selfbits(u) != 0; }
-bool selfmark(const node* u) { return selfbits(u) == 0x40; }
+bool selfmark(const node* u) { return selfbits(u) == NODESHOTBITS; }
 
-void selfputs(node* u, uint64_t top) { u->head = (u->head & ~(uint64_t(0xFF) << 56)) | (top << 56); }
+void selfputs(node* u, uint64_t top) {
+  u->head = (u->head & ~(uint64_t(0xFF) << NODETOPSHIFT)) | (top << NODETOPSHIFT);
+}
 
 const char* selfbody(const node* u) { return nodebody(u); }
 
@@ -52,7 +51,7 @@ void selfscanleaf(node* u) {
     return;
   }
   if (t == '[') {
-    selfputs(u, SELFSHOTLEAF);
+    selfputs(u, NODESHOTLEAF);
     return;
   }
   std::string name(text);
@@ -70,7 +69,7 @@ void selfscanleaf(node* u) {
   MUSTSAY(text[1] == 0, "p.s()[1]==0");
   MUSTSAY(t >= 'a', "p.t()>='a'");
   MUSTSAY(t <= 'z', "p.t()<='z'");
-  nodesetr(u, 11);
+  nodesetr(u, NODEARITLOCL);
   nodesetw(u, uint64_t(1) << (t - 'a'));
 }
 
@@ -80,9 +79,9 @@ void selfscanpair(node* u) {
   const node* r = noderght(u);
   bool lshot = selfmark(l);
   if (lshot && selfmark(r)) {
-    selfputs(u, SELFSHOTPAIR);
+    selfputs(u, NODESHOTBITS);
     uint64_t a = nodewide(l), b = nodewide(r);
-    if (a >= 2 && b >= 2 && a + b < (uint64_t(1) << 26)) nodesetw(u, a + b);
+    if (a >= 2 && b >= 2 && a + b < NODEWIDELIMIT) nodesetw(u, a + b);
     return;
   }
   nodesetr(u, lshot ? 0 : aritdecr(selfaritof(l)));

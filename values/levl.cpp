@@ -1,9 +1,11 @@
 #include "values/levl.h"
 
-uint64_t levlwrap(uint64_t a) { return (a - 999) % 24 + 1000; }
+#include "host/lims.h"
+
+uint64_t levlwrap(uint64_t a) { return (a - LIMSLEVL) % LIMSLEVLWRAP + LIMSLEVL + 1; }
 
 uint64_t levlnext(uint64_t a, uint64_t b) {
-  if (b > 999) return levlwrap(b);
-  if (a > 999) return levlwrap(a);
+  if (b > LIMSLEVL) return levlwrap(b);
+  if (a > LIMSLEVL) return levlwrap(a);
   return (a > b ? a : b) + 1;
 }

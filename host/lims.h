@@ -1,0 +1,44 @@
+// lims: the limits of the system, each with the reason it has that value.
+// The fields of the node header and their bounds are in terms/node.h.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// A report names a display text of at most 56 bytes whole; a longer one is
+// cut to its first 53 bytes and "...", 56 bytes again, so a name line stays
+// short whatever the value.
+constexpr size_t LIMSCLIP = 56;
+constexpr size_t LIMSCLIPHEAD = 53;
+
+// A definition takes at most ten parameters ("Arity" beyond): the arity field
+// of a node holds no more than 11, and 11 marks a local variable.
+constexpr int64_t LIMSARIT = 10;
+
+// Binder keys are the single letters a to z, so the names one definition's
+// binders are renamed to number at most 26 ("Place" beyond).
+constexpr int64_t LIMSLETR = 26;
+
+// Level numbers up to 999 count up plainly; above 999 they run round in the
+// 24 numbers 1000 to 1023, so that a level always fits in ten bits.
+constexpr uint64_t LIMSLEVL = 999;
+constexpr uint64_t LIMSLEVLWRAP = 24;
+
+// The signal table has one slot for each of the signals 0 to 31.
+constexpr int32_t LIMSSIGS = 32;
+
+// Positions in the program text are written in five base digits (64^5 is
+// 2^30); 2^30 itself stands for no position, and beyond it is "!!!!!".
+constexpr int64_t LIMSSITE = int64_t(1) << 30;
+
+// A result display shows "[" leaves of at most 999 bytes, before and after
+// the character names are put in; a longer one shows as "()".
+constexpr size_t LIMSSHOW = 999;
+
+// The character names are the trees numbered 145 to 400 (145 + the byte's
+// place in the byte order): every element of such a tree is a tree numbered
+// below 20, so no element of a name is itself a name.
+constexpr uint64_t LIMSNAME = 145;
+
+// A file is read in chunks of 4095 bytes, the buffer the reading loop keeps.
+constexpr size_t LIMSREAD = 4095;
