@@ -316,6 +316,19 @@ TEST(SelfText, JoinsByWhatTextsBeginAndEndWith) {
   EXPECT_EQ(selftext(hand("\x01")), "\x01");
 }
 
+// The heads whose saturated applications contract with their arguments
+// unreduced: exactly these 21 first bytes, every other byte a strict head.
+TEST(Self, LazyHeadsAreExactlyTheTwentyOne) {
+  const std::string lazy = "ABCDEFHIJKLNQRTUVXZ&|";
+  ASSERT_EQ(lazy.size(), 21u);
+  for (int c = 1; c < 256; ++c) {
+    const bool want = lazy.find(char(c)) != std::string::npos;
+    EXPECT_EQ(selfsimp(hand(std::string(1, char(c)))), want) << c;
+    EXPECT_EQ(selfsimp(hand(std::string(1, char(c)) + "x")), want) << c;  // the first byte decides
+  }
+  EXPECT_FALSE(selfsimp(hand("")));
+}
+
 TEST(SelfText, TokenBytes) {
   for (int c : std::initializer_list<int>{'K', '+', '\\', '`', '{', '?', '\n', 0x01, 0x1F, 0x7F, 0xFF}) EXPECT_TRUE(selflone(c)) << c;
   for (int c : std::initializer_list<int>{0, 'k', '0', '_', '[', ']', ')', '(', ' '}) EXPECT_FALSE(selflone(c)) << c;
