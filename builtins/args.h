@@ -27,7 +27,7 @@ struct argstwin {
   hand x, y;
   char kx, ky;
 };
-argstwin argsboth(const hand& p);
+argstwin argsboth(const hand& p);  // the two arguments of a binary builtin and their kinds
 
 // The two arguments of a builtin of arity 2 as machine words, when both are
 // integer leaves that fit one (ntgrfits): the small-integer paths of the
@@ -47,4 +47,4 @@ bool argsroom(uint64_t bytes);
 
 // The leaf "Z", "K" or "H".
 hand argszero();
-hand argsbool(bool b);
+hand argsbool(bool b);  // "K" for true, "H" for false

@@ -8,11 +8,11 @@
 #include "builtins/prim.h"
 #include "terms/hand.h"
 
-hand primplus(hand p);
-hand primdash(hand p);
-hand primmult(hand p);
-hand primover(hand p);
-hand primcent(hand p);
-hand primpowa(hand p);
+hand primplus(hand p);  // x + y: sum, join of posts or zits
+hand primdash(hand p);  // x - y: difference, cut of posts or zits
+hand primmult(hand p);  // x * y: product, repetition of a post or zits
+hand primover(hand p);  // x / y: quotient
+hand primcent(hand p);  // x % y: remainder
+hand primpowa(hand p);  // x ^ y: power
 
-extern const primrow arthrows[6];
+extern const primrow arthrows[6];  // the family's rows for the registry

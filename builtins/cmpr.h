@@ -7,9 +7,9 @@
 #include "builtins/prim.h"
 #include "terms/hand.h"
 
-hand primless(hand p);
-hand primgteq(hand p);
-hand primsame(hand p);
-hand primdiff(hand p);
+hand primless(hand p);  // x < y
+hand primgteq(hand p);  // x > y, read as x >= y
+hand primsame(hand p);  // x = y
+hand primdiff(hand p);  // x # y, not equal
 
-extern const primrow cmprrows[4];
+extern const primrow cmprrows[4];  // the family's rows for the registry

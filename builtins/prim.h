@@ -17,6 +17,7 @@
 // A builtin: takes the whole saturated application, answers the result.
 using primfunc = hand (*)(hand);
 
+// One registry entry.
 struct primslot {
   unsigned char arit;  // 0 to 7
   primfunc func;
@@ -39,6 +40,7 @@ primmap& primtabl();
 // Stores the rows of one family, each replacing an entry of the same name.
 void primjoin(primmap& m, const primrow* rows, size_t count);
 
+// The same for a whole row table.
 template <size_t N>
 void primjoin(primmap& m, const primrow (&rows)[N]) {
   primjoin(m, rows, N);
@@ -49,6 +51,7 @@ void primjoin(primmap& m, const primrow (&rows)[N]) {
 // must live as long as the process; a table linked twice is joined once.
 void primlink(const primrow* rows, size_t count);
 
+// The same for a whole row table.
 template <size_t N>
 void primlink(const primrow (&rows)[N]) {
   primlink(rows, N);

@@ -13,8 +13,8 @@
 // "[[p]]", "[[q]]" and "[[r]]", every other byte (NUL too) as itself.
 hand viewchar(char c);
 
-hand primbuck(hand p);
-hand primwave(hand p);
-hand primflip(hand p);
+hand primbuck(hand p);  // $ x: the first part of x's pair view
+hand primwave(hand p);  // ~ x: the second part of x's pair view
+hand primflip(hand p);  // ! x: negation or reversal
 
-extern const primrow viewrows[3];
+extern const primrow viewrows[3];  // the family's rows for the registry

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-inline constexpr char alow[] = "_abcdefghijklmnopqrustvwzxy";
+inline constexpr char alow[] = "_abcdefghijklmnopqrustvwzxy";  // the 27 name characters in their order
 
 bool alowtest(char c);                // '_' or 'a' to 'z'
 bool alowname(const std::string& s);  // not empty, all alowtest
@@ -16,4 +16,4 @@ bool alowabov(char a, char b);        // a after b in alow
 // Order of names in alow order, a proper prefix first; every byte compared
 // must be an alow character.
 bool alowless(const std::string& a, const std::string& b);
-bool alowmore(const std::string& a, const std::string& b);
+bool alowmore(const std::string& a, const std::string& b);  // a after b in alow order

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+// The digit of each value 0 to 63.
 inline constexpr char base[] = ",_abcdefghijklmnopqrustvwzxy0123456789ABCDEFGHIJKLMNOPQRUSTVWZXY";
 
 bool basesane(int64_t u);  // 0 <= u < 64

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-bool cellsane(const char* u);
+bool cellsane(const char* u);  // u is not null and its first byte is not NUL
 void cellmust(const char* u);             // asserts "cellsane(u)"
 std::string cellstrg(const char* u);      // the bytes up to the NUL
 char* cellcopy(const char* u);            // a heap copy of the cell

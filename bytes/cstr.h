@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-int64_t cstrsize(const std::string& u);
+int64_t cstrsize(const std::string& u);  // the byte count of u
 bool cstrsome(const std::string& u);  // not empty
 bool cstrnone(const std::string& u);  // empty
 bool cstrlone(const std::string& u);  // exactly one byte

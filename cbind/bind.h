@@ -89,7 +89,7 @@ template <class T>
 T bindgive(const T& v) {
   return v;
 }
-inline const char* bindgive(const textcptr& t) { return t.text; }
+inline const char* bindgive(const textcptr& t) { return t.text; }  // a text: its C text
 
 // Result forms: wrap turns the C result into the answer.
 struct fint {  // an int, sign-extended

@@ -8,10 +8,10 @@
 
 #include "terms/hand.h"
 
-hand evalnorm(hand e);
-hand evalloop(hand state);
-hand evalstep(hand state);
-hand evalfire(hand state);
+hand evalnorm(hand e);  // the normal form of a closed term
+hand evalloop(hand state);  // steps a state until its continuation is "I" and its expression is done
+hand evalstep(hand state);  // one step of the machine
+hand evalfire(hand state);  // contracts the saturated application at the head of the state
 
 // The runner of the signal slots (bothhook): the handler term applied to the
 // natural g, reduced, the result dropped.

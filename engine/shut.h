@@ -3,5 +3,5 @@
 
 #include "terms/hand.h"
 
-bool shutsane(const hand& p);
-void shutmust(const hand& p);
+bool shutsane(const hand& p);  // p is closed: a zits, or no free letter
+void shutmust(const hand& p);  // asserts "shutsane(p)"

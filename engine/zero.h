@@ -6,7 +6,7 @@
 
 #include "terms/hand.h"
 
-hand* zeroleaf();
+hand* zeroleaf();  // the process-wide handle of the leaf "0"
 
 // The zero leaf applied to the integer x and reduced; the result must be an
 // integer, whose machine value is returned.

@@ -9,7 +9,7 @@
 // cut to its first 53 bytes and "...", 56 bytes again, so a name line stays
 // short whatever the value.
 constexpr size_t LIMSCLIP = 56;
-constexpr size_t LIMSCLIPHEAD = 53;
+constexpr size_t LIMSCLIPHEAD = 53;  // the bytes kept of a longer one
 
 // A definition takes at most ten parameters ("Arity" beyond): the arity field
 // of a node holds no more than 11, and 11 marks a local variable.
@@ -22,7 +22,7 @@ constexpr int64_t LIMSLETR = 26;
 // Level numbers up to 999 count up plainly; above 999 they run round in the
 // 24 numbers 1000 to 1023, so that a level always fits in ten bits.
 constexpr uint64_t LIMSLEVL = 999;
-constexpr uint64_t LIMSLEVLWRAP = 24;
+constexpr uint64_t LIMSLEVLWRAP = 24;  // the numbers a level above 999 runs round in
 
 // The signal table has one slot for each of the signals 0 to 31.
 constexpr int32_t LIMSSIGS = 32;

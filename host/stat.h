@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <sys/stat.h>
 
-using statrecd = struct stat;
+using statrecd = struct stat;  // the file-status record
 
 int32_t statcall(const char* path, statrecd* r);  // 0 on success, -1 on failure
 bool statdire(const statrecd& r);                 // a directory

@@ -4,9 +4,9 @@
 
 #include <string>
 
-bool nchrsane(char u);
-void nchrmust(char u);
-std::string nchrname(char u);
-bool nchrmate(char a, char b);
-bool nchrpost(char u);
-bool nchrpath(std::string a, std::string b);
+bool nchrsane(char u);  // u is one of ( ) [ ] { }
+void nchrmust(char u);  // asserts "nchrsane(u)"
+std::string nchrname(char u);  // "parenthesis", "bracket" or "wing"; asserts "nchrsane(u)"
+bool nchrmate(char a, char b);  // b closes a; asserts "liftsane(u)" for a, "fallsane(u)" for b
+bool nchrpost(char u);  // u is a postfix operator character: ! " $ ` ~
+bool nchrpath(std::string a, std::string b);  // a before b in directory-entry order

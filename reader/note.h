@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+// One error record, or none.
 struct note {
   std::string name;       // the definition or name the error is about; empty when none
   int64_t posn = -1;      // byte position in the program text plus the loader's offset; -1 none

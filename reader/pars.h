@@ -39,10 +39,11 @@ bool parstest(std::string_view text);  // the check passes at offset 0
 // Top-level cuts: the positions of the bytes of a NUL-terminated set that
 // lie outside every bracket group; and the first one at or after start
 // (-1 when none).
-bust parscuts(const span& t, const char* set);
-bust parscuts(std::string_view text, const char* set);
-int64_t parsfind(int64_t start, const span& t, const char* set);
-int64_t parsfind(int64_t start, std::string_view text, const char* set);
+bust parscuts(const span& t, const char* set);                             // the cuts of a span
+bust parscuts(std::string_view text, const char* set);                     // ... of a plain text
+int64_t parsfind(int64_t start, const span& t, const char* set);           // the first cut from start
+int64_t parsfind(int64_t start, std::string_view text, const char* set);   // ... of a plain text
+// First, then the elements of rest.
 std::vector<std::string> parscons(std::string first, std::vector<std::string> rest);
 
 // The grammar, level 1 (loosest) to 12 (juxtaposition). An empty operand

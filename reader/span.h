@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+// A view of part of a text, with its bracket mates.
 struct span {
   std::string_view text;
   // gaps[i]: distance from byte i to the bracket that matches it; 0 for a
@@ -22,7 +23,7 @@ struct span {
 // "[" and "]" count; elsewhere "(" and "{" open and ")" and "}" close alike.
 span spanmake(std::string_view text, std::vector<int64_t>& gaps);
 
-int64_t spansize(const span& t);
+int64_t spansize(const span& t);  // the byte count of t
 // Bytes a to b - 1 of t; asserts 0 <= a <= b <= size.
 span spanpart(const span& t, int64_t a, int64_t b);
 // The index of the bracket that matches the one at i; i itself when the byte

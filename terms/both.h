@@ -14,15 +14,15 @@ using bikemap = std::map<std::string, unsigned char>;  // name -> evaluation fla
 using cardmap = std::map<std::string, std::string>;    // byte <-> bracket name
 using poolmap = std::map<std::string, hand>;           // leaf text -> shared leaf
 
-oathmap& bothdefs();
-bikemap& bothflag();
-cardmap& bothchar();
-poolmap& bothpool();
+oathmap& bothdefs();  // oath: definition name -> body
+bikemap& bothflag();  // bike: definition name -> evaluation flag
+cardmap& bothchar();  // card: byte <-> bracket name (filled by caremapc)
+poolmap& bothpool();  // pool: leaf text -> the shared leaf
 
-void bothinit();
-void bothwipe(char* buffer, int64_t s);
-bool bothsane();
-void bothmust();
+void bothinit();  // start-up: checks the platform, seeds the random word
+void bothwipe(char* buffer, int64_t s);  // zeroes the first s bytes; asserts "s>=0"
+bool bothsane();  // the platform is what the system takes for granted
+void bothmust();  // asserts "bothsane()"
 
 // Appends text to the renaming log "/tmp/quob.log" (fileappd: a log that
 // cannot be opened safely or written is skipped without a report).
@@ -38,7 +38,7 @@ hand** bothsigs();
 // so the engine installs the runner at start-up; until then, and after
 // bothhook(nullptr), a signal finds no runner and does nothing.
 using bothrunr = void (*)(const hand& handler, int32_t g);
-void bothhook(bothrunr run);
+void bothhook(bothrunr run);  // installs the runner of handler terms (null: none)
 
 // The signal handler: for a signal 0 to 31 whose slot holds a handler term,
 // hands that term and the signal number to the installed runner; any other

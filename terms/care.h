@@ -13,9 +13,10 @@
 
 #include "terms/both.h"
 
-cardmap& caremapc();
-const char* caretabc();
-const char* caretabd();
+cardmap& caremapc();  // card, filled on first use
+const char* caretabc();  // the class digit of each byte in the name order
+const char* caretabd();  // the character of each byte in the name order
+// T with e appended as its last element, a name folded into its character.
 std::string careputc(std::string t, const std::string& e);
 // A leaf text is read by its length: its first and last bytes are its outer
 // brackets. Inside, a "[" and a "]" that pair up as in balanced text form a
@@ -29,9 +30,9 @@ std::vector<int64_t> caremate(std::string_view t);
 // The text a one-byte element unfolds into: a character's bracket name, "[p]"
 // for a raw newline, "[q]" for a "[" and "[r]" for a "]" without partner.
 std::string carespel(char c);
-int64_t carelast(const std::string& t);
-std::string caredrop(const std::string& t);
-std::string careback(const std::string& t);
-bool carenone(const std::string& t);
+int64_t carelast(const std::string& t);  // the position in t of its last element; asserts "p!=\"[]\""
+std::string caredrop(const std::string& t);  // t without its last element
+std::string careback(const std::string& t);  // the last element's text, a character unfolded into its name
+bool carenone(const std::string& t);  // t is "[]"
 // The length of the longest name: no longer text is a key of card but a byte.
 size_t carelong();

@@ -8,6 +8,7 @@
 #include "host/must.h"
 #include "terms/node.h"
 
+// A handle: one reference to one node.
 class hand {
  public:
   node* n;
@@ -61,4 +62,4 @@ class hand {
 
 // The same one-argument step under the names its two users know it by.
 hand handcala(const hand& g, const hand& a);
-hand handcalb(const hand& g, const hand& a);
+hand handcalb(const hand& g, const hand& a);  // g applied to a

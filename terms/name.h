@@ -5,7 +5,7 @@
 
 #include <string>
 
-bool namesane(const std::string& name);
-void namemust(const std::string& name);
-std::string namenude(std::string name);
-bool namelthn(const std::string& a, const std::string& b);
+bool namesane(const std::string& name);  // name is a written definition name
+void namemust(const std::string& name);  // asserts "namesane(name)"
+std::string namenude(std::string name);  // the bare name: "[+]" gives "+", every other name itself
+bool namelthn(const std::string& a, const std::string& b);  // a before b in byte order

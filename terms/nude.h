@@ -4,5 +4,5 @@
 
 #include <string>
 
-bool nudesane(const std::string& nude);
-void nudemust(const std::string& nude);
+bool nudesane(const std::string& nude);  // nude is a bare definition name
+void nudemust(const std::string& nude);  // asserts "nudesane(nude)"

@@ -10,51 +10,51 @@
 
 #include "terms/hand.h"
 
-hand selfpair(hand l, hand r);
-hand selfstrg(std::string text);
-hand selfcstr(const char* text);
-hand selfunar(hand g, hand a);
-hand selfbina(hand g, hand a, hand b);
-hand selftern(hand g, hand a, hand b, hand c);
-hand selfquat(hand g, hand a, hand b, hand c, hand d);
+hand selfpair(hand l, hand r);  // a new application (l r)
+hand selfstrg(std::string text);  // a new leaf of all the bytes
+hand selfcstr(const char* text);  // a new leaf of a NUL-terminated text
+hand selfunar(hand g, hand a);  // (g a)
+hand selfbina(hand g, hand a, hand b);  // ((g a) b)
+hand selftern(hand g, hand a, hand b, hand c);  // (((g a) b) c)
+hand selfquat(hand g, hand a, hand b, hand c, hand d);  // ((((g a) b) c) d)
 
 // Analysis. Every predicate that reads a cached field analyses the term first.
 void selfscan(hand p);
-int64_t selfarit(hand p);
-bool selfdone(hand p);
-bool selfwork(hand p);
-uint64_t selffree(hand p);
-bool selfhasv(hand p, char k);
-bool selfshot(hand p);
-bool selfatom(hand p);
+int64_t selfarit(hand p);  // the arity: 1 for a zits, negative for an over-application
+bool selfdone(hand p);  // p needs no further reduction
+bool selfwork(hand p);  // a redex lies inside p; false for a zits
+uint64_t selffree(hand p);  // the free-letter mask; 0 for a zits
+bool selfhasv(hand p, char k);  // the letter k is free in p
+bool selfshot(hand p);  // p is a zits
+bool selfatom(hand p);  // a leaf or a zits
 char selfform(hand p);  // 'u' lambda, 'i' let, 'o' anything else; never analyses
-bool selfsimp(hand p);
+bool selfsimp(hand p);  // the head is one whose applications contract with their arguments unreduced
 char selfkind(hand p);  // 'e' real, 'a' post, 'u' zits, 'i' integer, 'o' dyadic, 'w' iron
-int64_t selfrefc(hand p);
-hand selfhead(hand p);
-bool selfgetu(hand p);
-bool selfgetp(hand p);
+int64_t selfrefc(hand p);  // the node's reference count, the call's own included
+hand selfhead(hand p);  // the head atom: function parts followed down to an atom
+bool selfgetu(hand p);  // p is a leaf
+bool selfgetp(hand p);  // p is an application
 
 // Substitution and structural operations.
 hand selfsubs(hand p, hand a, char k);
-bool selfsame(hand p, hand q);
-hand selfbeta(hand p);
-hand selfrept(hand p, hand r, hand s);
+bool selfsame(hand p, hand q);  // p and q are equal trees
+hand selfbeta(hand p);  // p reduced by substitution of its lambdas and lets
+hand selfrept(hand p, hand r, hand s);  // p with every subterm equal to s replaced by r
 
 // Checker rewrites: plain tree walks that neither consult the definitions nor
 // analyse a node. Rewritten applications are always new nodes.
 hand selfquot(hand p);
-hand selfpatt(hand p);
-hand selfkeyn(hand p);
-hand selfkeyl(hand p);
-hand selfglob(hand p);
-hand selfrepl(hand p, hand a, const std::string& name);
-hand selfbadk(hand p);
+hand selfpatt(hand p);  // pair-pattern lets made plain lets
+hand selfkeyn(hand p);  // the binder keys that are not one letter
+hand selfkeyl(hand p);  // the binder keys that are one letter
+hand selfglob(hand p);  // the global names p refers to
+hand selfrepl(hand p, hand a, const std::string& name);  // p with every leaf of the given text replaced by a
+hand selfbadk(hand p);  // the first binder whose key is no name; an empty leaf when none
 
 // Printers: source text, display text of a result, hexadecimal leaves.
 // A byte for which selflone holds stands alone as a one-character token, so
 // the printers put nothing between it and its neighbour.
 bool selflone(unsigned char c);
-std::string selftext(hand p);
-std::string selfshow(hand p);
-std::string selfhexa(hand p);
+std::string selftext(hand p);  // the source text
+std::string selfshow(hand p);  // the display text of a result
+std::string selfhexa(hand p);  // the text with leaves in hexadecimal

@@ -12,7 +12,7 @@
 
 #include "terms/hand.h"
 
-bool shotsane(hand p);
+bool shotsane(hand p);  // p is a zits
 void shotmust(hand p);  // asserts "shotsane(p)"
 bool shotleaf(hand p);  // guarded: the value is empty, its text is "[]"
 bool shotnull(hand p);  // the text is "[]", unchecked
@@ -22,7 +22,7 @@ bool shotsome(hand p);  // guarded: not empty
 // its stored child; a leaf gives a new leaf (a character comes back as the
 // leaf of its bracket name). Both assert "!shotleaf(p)".
 hand shotleft(hand p);
-hand shotrght(hand p);
+hand shotrght(hand p);  // the last element as a value
 
 // The tree view: "K" for the empty value, else ((J left) right) of the views
 // of shotleft and shotrght, every cell with new "J" and "K" leaves.
@@ -35,7 +35,7 @@ hand shotflat(hand p);
 std::string shottext(hand p);  // shotflat's text without the outer brackets
 hand shotmake(std::string s);  // new leaf "[" + s + "]"
 bool shotless(hand p, hand q);  // shottext order, bytes unsigned
-bool shotgteq(hand p, hand q);
+bool shotgteq(hand p, hand q);  // not shotless(p, q)
 
 int64_t shotlong(hand p);  // number of elements, unchecked
 // Where each top-level element of a leaf text begins, then the position of
@@ -46,7 +46,7 @@ hand shotflip(hand p);     // top-level elements reversed, as one leaf
 // r with element a replaced by q (0 to n-1 from the front, -1 to -n from the
 // back); "Z" for the empty r and for an index outside.
 hand shotsett(int64_t a, hand q, hand r);
-hand shotnorm(hand p);
+hand shotnorm(hand p);  // the normal form: one leaf, names folded into characters
 
 // The value as a natural (strn) through the pairing of tree numbers; the
 // number literal of it is shotnumb (values/shot.h).

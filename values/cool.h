@@ -7,10 +7,10 @@
 
 #include "terms/hand.h"
 
-bool coolsane(hand p);
-void coolmust(hand p);
-bool coolbool(hand p);
-uint64_t coolmask(hand b, uint64_t v);
-hand coolleaf(char c);
-hand coolstrg(std::string s);
-std::string coolchar(char c);
+bool coolsane(hand p);  // the text begins with "K" or "H"
+void coolmust(hand p);  // asserts "coolsane(p)"
+bool coolbool(hand p);  // true for "K"; asserts coolsane
+uint64_t coolmask(hand b, uint64_t v);  // v when b is true, else 0
+hand coolleaf(char c);  // a new leaf of the one byte c
+hand coolstrg(std::string s);  // a new leaf of all the bytes of s
+std::string coolchar(char c);  // the one-byte string of c

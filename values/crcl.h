@@ -8,20 +8,20 @@
 
 #include "terms/hand.h"
 
-hand crclmake(std::string s);
-bool crclsane(hand p);
-void crclmust(hand p);
-int64_t crclsize(hand p);
-int64_t crclclos(hand p);
-int64_t crclbody(hand p);
-std::string crcltext(hand p);
-bool crclnone(hand p);
-bool crcllone(hand p);
-int8_t crclbyte(int64_t l, hand p);
-bool crcllthn(hand p, hand q);
-bool crclgteq(hand p, hand q);
-hand crclhead(hand p);
-hand crcltail(hand p);
-hand crclbits(hand p);
-hand crclshow(hand p);
-hand crcldeci(hand p);
+hand crclmake(std::string s);  // a new post of the bytes of s
+bool crclsane(hand p);  // p's text begins with "("
+void crclmust(hand p);  // asserts "crclsane(p)"
+int64_t crclsize(hand p);  // the payload length
+int64_t crclclos(hand p);  // the index of the ")" that ends the count
+int64_t crclbody(hand p);  // the index of the first payload byte
+std::string crcltext(hand p);  // the payload
+bool crclnone(hand p);  // the payload is empty
+bool crcllone(hand p);  // the payload is one byte
+int8_t crclbyte(int64_t l, hand p);  // payload byte l, a negative l from the end
+bool crcllthn(hand p, hand q);  // p's payload before q's in byte order
+bool crclgteq(hand p, hand q);  // not crcllthn(p, q)
+hand crclhead(hand p);  // the post of the first half of the payload
+hand crcltail(hand p);  // the post of the rest
+hand crclbits(hand p);  // the tree of a one-byte post
+hand crclshow(hand p);  // the zits of the payload bytes
+hand crcldeci(hand p);  // the post as a number literal

@@ -33,20 +33,21 @@ std::string dgtscode(const std::string& u);
 // rest is computed on the decimal text; a text that is no literal has no
 // list, and its rest is "Z".
 bool dgtsfrst(const std::string& u);
+// The literal of the list without its first element; "Z" for no literal.
 std::string dgtsrest(const std::string& u);
 
 // Integer literals: "0", a text beginning 1 to 9, or '0' then 1 to 9. Only the
 // first two bytes are tested.
 bool dgtssane(const std::string& u);
 void dgtsmust(const std::string& u);  // asserts "dgtssane(p)"
-bool dgtsposi(const std::string& u);
-std::string dgtsnegt(const std::string& u);
+bool dgtsposi(const std::string& u);  // u is not negative
+std::string dgtsnegt(const std::string& u);  // -u
 // "0" for the magnitude "0", else r with s, or "0" + r without it.
 std::string dgtssign(bool s, const std::string& r);
 // The magnitude as a dcml: every leading '0' dropped, the rest reversed.
 std::string dgtsdcml(const std::string& u);
-hand dgtsnode(const std::string& u);
-std::string dgtsaddx(const std::string& a, const std::string& b);
+hand dgtsnode(const std::string& u);  // a new leaf of u; asserts dgtssane
+std::string dgtsaddx(const std::string& a, const std::string& b);  // a + b
 std::string dgtshalf(const std::string& u);  // truncated toward zero
 std::string dgtspowr(const std::string& a, const std::string& b);  // |a|^|b|
 std::string dgtsdmax();  // the largest finite double, 309 digits

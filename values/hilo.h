@@ -6,7 +6,7 @@
 
 #include "terms/hand.h"
 
-bool hilohigh(hand p);
-uint64_t hilobitv(hand p, uint64_t v);
-bool hilosane(hand p);
-void hilomust(hand p);
+bool hilohigh(hand p);  // the text begins with "I"
+uint64_t hilobitv(hand p, uint64_t v);  // v for the bit 1, else 0
+bool hilosane(hand p);  // the text begins with "H" or "I"
+void hilomust(hand p);  // asserts "hilosane(s)"

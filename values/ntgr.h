@@ -20,31 +20,31 @@
 
 #include "terms/hand.h"
 
-bool ntgrsane(const hand& p);
+bool ntgrsane(const hand& p);  // p has the form of an integer
 void ntgrmust(const hand& p);  // asserts "ntgrsane(p)"
-bool ntgrposi(const hand& p);
-hand ntgrmagn(const hand& p);
-bool ntgrnull(const hand& p);
-hand ntgrmake(int64_t x);
+bool ntgrposi(const hand& p);  // p is not negative
+hand ntgrmagn(const hand& p);  // the magnitude
+bool ntgrnull(const hand& p);  // a leaf beginning with "K", or "0"
+hand ntgrmake(int64_t x);  // the canonical leaf of x
 // True when u is an integer leaf whose value fits a signed 64-bit word (a
 // leaf beginning with 'K', "0", or a decimal leaf of at most 19 digits
 // after an optional minus "0"), with the value in v; false for every other
 // node, the lists and the leaves of other bytes included.
 bool ntgrfits(const node* u, int64_t& v);
 int64_t ntgrword(const hand& p);  // the low 64 bits, two's complement
-int64_t ntgrvalu(const hand& p);
-char* ntgrptrb(const hand& p);
-char* ntgrptra(const hand& p);
-std::string ntgrtext(const hand& p);
+int64_t ntgrvalu(const hand& p);  // the low 64 bits
+char* ntgrptrb(const hand& p);  // the address of those 64 bits
+char* ntgrptra(const hand& p);  // the same
+std::string ntgrtext(const hand& p);  // the canonical decimal text
 std::string ntgrbits(const hand& p);  // "" for a list with a malformed cell or tail
-std::string ntgrdcml(const hand& p);
-bool ntgreven(const hand& p);
-hand ntgrreal(const hand& p);
+std::string ntgrdcml(const hand& p);  // the magnitude as a dcml
+bool ntgreven(const hand& p);  // p is even
+hand ntgrreal(const hand& p);  // the nearest real
 
 // The canonical decimal literal of any term that can be read as an integer,
 // "" for every other term. ntgrgood tells the same without the decimal text.
 std::string ntgrread(const hand& p);
-bool ntgrgood(const hand& p);
+bool ntgrgood(const hand& p);  // p can be read (ntgrread gives a text)
 // Walks the cells (J b) rest of a list from the front: bits gets one byte 0 or
 // 1 per cell, tail the leaf that ends the chain. False at the first
 // application that is no cell (b must be a leaf beginning with 'K' or 'H').
@@ -57,11 +57,11 @@ bool ntgrcode(const hand& p, std::string& n);
 // Arithmetic and comparison; q is the left operand. A zero divisor and an
 // operand that cannot be read give the leaf "Z".
 hand ntgrplus(const hand& q, const hand& r);
-hand ntgrsubt(const hand& q, const hand& r);
-hand ntgrnegt(const hand& q);
-hand ntgrmult(const hand& q, const hand& r);
+hand ntgrsubt(const hand& q, const hand& r);  // q - r
+hand ntgrnegt(const hand& q);  // -q, a list kept a list
+hand ntgrmult(const hand& q, const hand& r);  // q * r
 hand ntgrquot(const hand& q, const hand& r);  // truncated toward zero
 hand ntgrmodu(const hand& q, const hand& r);  // with the sign of r
 hand ntgrpowr(const hand& q, const hand& r);  // "0" for a negative r
-bool ntgrless(const hand& q, const hand& r);
-bool ntgrgteq(const hand& q, const hand& r);
+bool ntgrless(const hand& q, const hand& r);  // q < r
+bool ntgrgteq(const hand& q, const hand& r);  // q >= r

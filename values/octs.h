@@ -9,9 +9,9 @@
 
 #include "terms/hand.h"
 
-bool octstest(hand p);
-uint8_t octsbyte(hand p);
-std::string octschar(hand p);
+bool octstest(hand p);  // p is an octet
+uint8_t octsbyte(hand p);  // the byte it spells
+std::string octschar(hand p);  // that byte as a one-byte string
 
 // ((X a) b) with X a leaf whose text begins with l.
 bool octspair(const hand& p, char l);

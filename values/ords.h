@@ -14,11 +14,11 @@
 
 bool ordssane(hand p);  // the outermost form only
 void ordsmust(hand p);  // asserts "ordssane(p)"
-std::string ordsbits(hand p);
+std::string ordsbits(hand p);  // the code as a bit sequence; "" for no code
 std::string ordstext(hand p);  // the canonical literal
-std::string ordsshow(hand p);
+std::string ordsshow(hand p);  // the same as ordstext
 hand ordsjoin(hand q, hand r);  // q's elements, then r's
-hand ordsrevs(hand p);
+hand ordsrevs(hand p);  // the elements reversed, as a literal
 bool ordsgetb(int64_t o, hand p);  // element o; true at the end marker
 hand ordspost(hand p);  // the post whose bytes the list encodes
 hand ordsntrl(hand p);  // the tree of the natural code - 1

@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-int64_t rageindx(int64_t x);
+int64_t rageindx(int64_t x);  // the index of position x
 int64_t rageposn(int64_t i);  // asserts "ragesane(u)"
 int64_t ragedown(int64_t i);  // the index of the next lower position
 int64_t rageupwd(int64_t i);  // the index of the next higher position
-bool ragesane(int64_t i);
-void ragemust(int64_t i);
+bool ragesane(int64_t i);  // i > 0
+void ragemust(int64_t i);  // asserts "ragesane(u)"

@@ -7,7 +7,7 @@
 
 #include "terms/hand.h"
 
-bool resssane(hand p);
-void ressmust(hand a);
-uint8_t ressbyte(hand p);
-std::string resschar(hand p);
+bool resssane(hand p);  // p is such a byte tree
+void ressmust(hand a);  // asserts "resssane(a)"
+uint8_t ressbyte(hand p);  // the byte it spells
+std::string resschar(hand p);  // that byte as a one-byte string

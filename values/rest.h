@@ -7,8 +7,8 @@
 
 #include "terms/hand.h"
 
-bool restsane(hand p);
-void restmust(hand a);
-std::string restbyts(hand p);
-uint64_t restword(hand p);
-double restdubl(hand p);
+bool restsane(hand p);  // p is such a word tree
+void restmust(hand a);  // asserts "restsane(a)"
+std::string restbyts(hand p);  // its 8 bytes, byte 0 first
+uint64_t restword(hand p);  // the word, byte 0 least significant
+double restdubl(hand p);  // the double of that bit pattern

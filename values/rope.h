@@ -7,6 +7,6 @@
 
 #include "terms/hand.h"
 
-bool ropetest(hand p);
-std::string ropetext(hand p);
-hand ropenode(hand p);
+bool ropetest(hand p);  // p is a byte rope
+std::string ropetext(hand p);  // its bytes
+hand ropenode(hand p);  // the post of its bytes

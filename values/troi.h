@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
-bool troisane(const std::string& t);
+bool troisane(const std::string& t);  // t is not empty and does not end in NUL
 void troimust(const std::string& t);  // asserts "troisane(t)"
-int64_t troienco(int64_t z);
-int64_t troideco(int64_t n);
-int64_t troiincr(int64_t n);
-int64_t troidecr(int64_t n);
+int64_t troienco(int64_t z);  // the natural code of the integer z
+int64_t troideco(int64_t n);  // the integer of the code n
+int64_t troiincr(int64_t n);  // the code of the next integer
+int64_t troidecr(int64_t n);  // the code of the previous integer
