@@ -7,8 +7,8 @@
 #include "builtins/prim.h"
 #include "terms/hand.h"
 
-hand priminit(hand p);
-hand primrows(hand p);
-hand primreal(hand p);
+hand priminit(hand p);  // the builtin init
+hand primrows(hand p);  // the builtin rows
+hand primreal(hand p);  // the builtin real
 
-extern const primrow castrows[3];
+extern const primrow castrows[3];  // the family's rows for the registry

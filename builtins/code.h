@@ -8,8 +8,8 @@
 #include "builtins/prim.h"
 #include "terms/hand.h"
 
-hand primlord(hand p);
-hand primlots(hand p);
+hand primlord(hand p);  // the builtin lord
+hand primlots(hand p);  // the builtin lots
 
 // The list of booleans of an integer or dyadic number ending in "K": a
 // literal unfolded into new cells, the cells of a list kept (their function
@@ -17,4 +17,4 @@ hand primlots(hand p);
 // the list without native recursion.
 hand primbitl(hand x);
 
-extern const primrow coderows[2];
+extern const primrow coderows[2];  // the family's rows for the registry

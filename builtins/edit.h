@@ -9,9 +9,9 @@
 #include "builtins/prim.h"
 #include "terms/hand.h"
 
-hand primcats(hand p);
-hand primcork(hand p);
-hand primtail(hand p);
-hand primcopy(hand p);
+hand primcats(hand p);  // the builtin cats
+hand primcork(hand p);  // the builtin cork
+hand primtail(hand p);  // the builtin tail
+hand primcopy(hand p);  // the builtin copy
 
-extern const primrow editrows[4];
+extern const primrow editrows[4];  // the family's rows for the registry

@@ -9,10 +9,10 @@
 #include "builtins/prim.h"
 #include "terms/hand.h"
 
-hand primtype(hand p);
-hand primrank(hand p);
-hand primraws(hand p);
-hand primtern(hand p);
-hand primleak(hand p);
+hand primtype(hand p);  // the builtin type
+hand primrank(hand p);  // the builtin rank
+hand primraws(hand p);  // the builtin raws
+hand primtern(hand p);  // the builtin tern
+hand primleak(hand p);  // the builtin leak
 
-extern const primrow kindrows[5];
+extern const primrow kindrows[5];  // the family's rows for the registry

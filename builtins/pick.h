@@ -8,7 +8,7 @@
 #include "builtins/prim.h"
 #include "terms/hand.h"
 
-hand primlook(hand p);
-hand priminto(hand p);
+hand primlook(hand p);  // the builtin look
+hand priminto(hand p);  // the builtin into
 
-extern const primrow pickrows[2];
+extern const primrow pickrows[2];  // the family's rows for the registry

@@ -12,8 +12,8 @@
 // byte; nothing of t is looked at.
 bool twigterm(const hand& x);
 
-hand primleaf(hand p);
-hand primleft(hand p);
-hand primrght(hand p);
+hand primleaf(hand p);  // the builtin leaf
+hand primleft(hand p);  // the builtin left
+hand primrght(hand p);  // the builtin rght
 
-extern const primrow twigrows[3];
+extern const primrow twigrows[3];  // the family's rows for the registry

@@ -16,7 +16,7 @@
 struct glob;  // a name of the compiled program (engine/mold.h)
 struct ast;   // an expression of the compiled program (engine/mold.h)
 
-using item = uint64_t;
+using item = uint64_t;  // one value of the compiled machine
 
 // Object kinds.
 enum : uint8_t {
@@ -29,6 +29,7 @@ enum : uint8_t {
   ITEMTERM,      // back: a closed term, unevaluated
 };
 
+// A counted object on the heap.
 struct obj {
   uint32_t refs;
   uint8_t kind;
@@ -44,30 +45,32 @@ struct obj {
 };
 
 // The small integers: every value from -2^62 to 2^62 - 1.
-constexpr int64_t ITEMLEAST = -(int64_t(1) << 62);
-constexpr int64_t ITEMMOST = (int64_t(1) << 62) - 1;
+constexpr int64_t ITEMLEAST = -(int64_t(1) << 62);  // the least small integer
+constexpr int64_t ITEMMOST = (int64_t(1) << 62) - 1;  // the greatest small integer
 
-inline bool itemsmal(item x) { return (x & 1) != 0; }
-inline int64_t itemvalu(item x) { return int64_t(x) >> 1; }
-inline item itemwrap(int64_t v) { return (uint64_t(v) << 1) | 1; }
-inline bool itemfits(int64_t v) { return v >= ITEMLEAST && v <= ITEMMOST; }
+inline bool itemsmal(item x) { return (x & 1) != 0; }  // x is a small integer
+inline int64_t itemvalu(item x) { return int64_t(x) >> 1; }  // the value of a small integer
+inline item itemwrap(int64_t v) { return (uint64_t(v) << 1) | 1; }  // the small integer v
+inline bool itemfits(int64_t v) { return v >= ITEMLEAST && v <= ITEMMOST; }  // v is a small integer
 
-inline bool itemglob(item x) { return (x & 7) == 2; }
-inline glob* itemgrab(item x) { return reinterpret_cast<glob*>(x & ~item(7)); }
-inline item itemname(const glob* g) { return reinterpret_cast<item>(g) | 2; }
+inline bool itemglob(item x) { return (x & 7) == 2; }  // x is a global name
+inline glob* itemgrab(item x) { return reinterpret_cast<glob*>(x & ~item(7)); }  // the name x holds
+inline item itemname(const glob* g) { return reinterpret_cast<item>(g) | 2; }  // the item of the name g
 
-inline bool itemheap(item x) { return x != 0 && (x & 7) == 0; }
-inline obj* itemobjc(item x) { return reinterpret_cast<obj*>(x); }
-inline item itemfrom(const obj* o) { return reinterpret_cast<item>(o); }
+inline bool itemheap(item x) { return x != 0 && (x & 7) == 0; }  // x is a counted object
+inline obj* itemobjc(item x) { return reinterpret_cast<obj*>(x); }  // the object x holds
+inline item itemfrom(const obj* o) { return reinterpret_cast<item>(o); }  // the item of the object o
 
 // An item that needs evaluation: a compiled expression, an application, a term.
 inline bool itemlate(item x) { return itemheap(x) && itemobjc(x)->kind >= ITEMTHNK; }
 
 void itemfree(obj* o);  // releases an object whose count has reached zero
+// Takes one more reference to x; returns x.
 inline item itemkeep(item x) {
   if (itemheap(x)) ++itemobjc(x)->refs;
   return x;
 }
+// Gives one reference to x back; the last frees it.
 inline void itemdrop(item x) {
   if (itemheap(x) && --itemobjc(x)->refs == 0) itemfree(itemobjc(x));
 }

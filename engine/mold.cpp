@@ -28,7 +28,7 @@ constexpr uint16_t MOLDKEPT = 0xFFFF;
 // Compile-time contractions of lazy combinators per definition.
 constexpr int MOLDFUEL = 4096;
 
-const char* const MOLDLAZY = "ABCDEFHIJKLNQRTUVXZ&|";
+const char* const MOLDLAZY = SELFLAZY;
 
 struct moldstat {
   std::deque<glob> globs;

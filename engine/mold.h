@@ -19,7 +19,7 @@
 #include "engine/item.h"
 #include "terms/hand.h"
 
-struct code;
+struct code;  // compiled code (below)
 
 // Kinds of names.
 enum : uint8_t {
@@ -33,6 +33,7 @@ enum : uint8_t {
 // States of a constant.
 enum : uint8_t { CONSNONE, CONSBUSY, CONSDONE, CONSEACH };
 
+// A name of the compiled program.
 struct glob {
   std::string name;
   int arity = 0;      // the arity of its name leaf
@@ -48,8 +49,10 @@ struct glob {
   hand leaf;             // the name leaf, for read-back
 };
 
+// Kinds of expressions.
 enum : uint8_t { ASTVARS, ASTLITS, ASTNAME, ASTCONS, ASTLAMB, ASTLETS, ASTAPPS, ASTPARM };
 
+// An expression of the compiled program.
 struct ast {
   uint8_t kind = 0;
   int id = 0;             // VARS: binder; LETS: binder; PARM: parameter number
@@ -67,6 +70,7 @@ struct ast {
   code* thnk = nullptr;   // the code of this expression as an unevaluated argument
 };
 
+// The instructions.
 enum : uint16_t {
   OPLITS,  // a := i
   OPMOVE,  // a := b
@@ -103,6 +107,7 @@ struct site {
   int caps;  // how many of slots are captures
 };
 
+// One instruction: its operation, slots, targets and operand.
 struct ins {
   uint16_t op, a, b, c;
   uint32_t j, m;
@@ -114,6 +119,7 @@ struct ins {
   item k;  // the literal operand of an operator, read where an operand is 0xFFFF
 };
 
+// The code of one activation.
 struct code {
   std::vector<ins> list;
   uint32_t nslots = 0;  // slots of one activation

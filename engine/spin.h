@@ -8,4 +8,4 @@
 #include "engine/mold.h"
 #include "terms/hand.h"
 
-hand spinnorm(code* entry);
+hand spinnorm(code* entry);  // the normal form of the compiled main expression

@@ -28,7 +28,10 @@ bool selfhasv(hand p, char k);  // the letter k is free in p
 bool selfshot(hand p);  // p is a zits
 bool selfatom(hand p);  // a leaf or a zits
 char selfform(hand p);  // 'u' lambda, 'i' let, 'o' anything else; never analyses
-bool selfsimp(hand p);  // the head is one whose applications contract with their arguments unreduced
+// The first bytes of the heads whose saturated applications contract with
+// their arguments unreduced (the lazy heads); every other head is strict.
+inline constexpr char SELFLAZY[] = "ABCDEFHIJKLNQRTUVXZ&|";
+bool selfsimp(hand p);  // the head of p is a lazy head
 char selfkind(hand p);  // 'e' real, 'a' post, 'u' zits, 'i' integer, 'o' dyadic, 'w' iron
 int64_t selfrefc(hand p);  // the node's reference count, the call's own included
 hand selfhead(hand p);  // the head atom: function parts followed down to an atom

@@ -191,7 +191,7 @@ hand selfhead(hand p) {
 
 bool selfsimp(hand p) {
   char c = selfhead(p).t();
-  return c != 0 && std::strchr("ABCDEFHIJKLNQRTUVXZ&|", c) != nullptr;
+  return c != 0 && std::strchr(SELFLAZY, c) != nullptr;
 }
 
 char selfkind(hand p) {
