@@ -7,6 +7,9 @@
 // (reader/span.h), and never recurses natively into a bracket group: groups,
 // call-list arguments and wings are read from an explicit work list, so a
 // program nested 100,000 levels deep reads under the default stack.
+//
+// One file a job: parstidy.cpp the tidy pass, parschek.cpp the bracket mates
+// and the check, parscuts.cpp the top-level cuts, parsexpr.cpp the grammar.
 #pragma once
 
 #include <cstdint>
