@@ -18,16 +18,16 @@
 #include "bytes/conv.h"
 #include "host/must.h"
 
-using limbvect = std::vector<uint32_t>;
+using limbvect = std::vector<uint32_t>;  // limbs, least significant first, no high zero limb
 
-constexpr uint64_t LIMBBITS = uint64_t(1) << 32;
-constexpr uint64_t LIMBDECI = 1000000000;
+constexpr uint64_t LIMBBITS = uint64_t(1) << 32;  // the base of bit arrays
+constexpr uint64_t LIMBDECI = 1000000000;  // the base of decimal digit strings
 
 // Below this many limbs in the shorter operand a product is schoolbook: the
 // transforms cost more than the n^2 limb products up to about there (a
 // square, which takes every product of two limbs once, up to LIMBSQUR).
 constexpr size_t LIMBCONV = 100;
-constexpr size_t LIMBSQUR = 130;
+constexpr size_t LIMBSQUR = 130;  // the same bound for a square
 // Divisors and quotients of fewer limbs are divided limb by limb (Knuth's
 // way): the work is the product of their lengths, linear in the longer.
 constexpr size_t LIMBNEWT = 300;
@@ -53,6 +53,7 @@ inline int limbcomp(const limbvect& a, const limbvect& b) {
 inline limbvect limbhigh(const limbvect& a, size_t k) {
   return k >= a.size() ? limbvect() : limbvect(a.begin() + int64_t(k), a.end());
 }
+// a mod B^k.
 inline limbvect limblows(const limbvect& a, size_t k) {
   limbvect c(a.begin(), a.begin() + int64_t(std::min(k, a.size())));
   limbtrim(c);
@@ -331,6 +332,7 @@ limbvect limbcycl(const limbvect& a, const limbvect& b, size_t n) {
   return c;
 }
 
+// x mod (B^n - 1), folded in pieces of n limbs.
 template <uint64_t B>
 limbvect limbfold(const limbvect& x, size_t n) {
   limbvect s = x;
@@ -343,6 +345,7 @@ limbvect limbfold(const limbvect& x, size_t n) {
   return s;
 }
 
+// x - y mod (B^n - 1), for x and y below B^n.
 template <uint64_t B>
 limbvect limbdiff(const limbvect& x, const limbvect& y, size_t n) {
   if (limbcomp(x, y) >= 0) return limbmins<B>(x, y);
