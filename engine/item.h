@@ -30,7 +30,6 @@ enum : uint8_t {
 };
 
 // A counted object on the heap.
-// A counted object on the heap.
 struct obj {
   uint32_t refs;
   uint8_t kind;
@@ -67,12 +66,10 @@ inline bool itemlate(item x) { return itemheap(x) && itemobjc(x)->kind >= ITEMTH
 
 void itemfree(obj* o);  // releases an object whose count has reached zero
 // Takes one more reference to x; returns x.
-// Takes one more reference to x; returns x.
 inline item itemkeep(item x) {
   if (itemheap(x)) ++itemobjc(x)->refs;
   return x;
 }
-// Gives one reference to x back; the last frees it.
 // Gives one reference to x back; the last frees it.
 inline void itemdrop(item x) {
   if (itemheap(x) && --itemobjc(x)->refs == 0) itemfree(itemobjc(x));

@@ -34,7 +34,6 @@ enum : uint8_t {
 enum : uint8_t { CONSNONE, CONSBUSY, CONSDONE, CONSEACH };
 
 // A name of the compiled program.
-// A name of the compiled program.
 struct glob {
   std::string name;
   int arity = 0;      // the arity of its name leaf
@@ -51,10 +50,8 @@ struct glob {
 };
 
 // Kinds of expressions.
-// Kinds of expressions.
 enum : uint8_t { ASTVARS, ASTLITS, ASTNAME, ASTCONS, ASTLAMB, ASTLETS, ASTAPPS, ASTPARM };
 
-// An expression of the compiled program.
 // An expression of the compiled program.
 struct ast {
   uint8_t kind = 0;
@@ -73,7 +70,6 @@ struct ast {
   code* thnk = nullptr;   // the code of this expression as an unevaluated argument
 };
 
-// The instructions.
 // The instructions.
 enum : uint16_t {
   OPLITS,  // a := i
@@ -112,7 +108,6 @@ struct site {
 };
 
 // One instruction: its operation, slots, targets and operand.
-// One instruction: its operation, slots, targets and operand.
 struct ins {
   uint16_t op, a, b, c;
   uint32_t j, m;
@@ -124,7 +119,6 @@ struct ins {
   item k;  // the literal operand of an operator, read where an operand is 0xFFFF
 };
 
-// The code of one activation.
 // The code of one activation.
 struct code {
   std::vector<ins> list;

@@ -16,7 +16,7 @@
 cardmap& caremapc();  // card, filled on first use
 const char* caretabc();  // the class digit of each byte in the name order
 const char* caretabd();  // the character of each byte in the name order
-// T with e appended as its last element, a name folded into its character.
+// The text t with e appended as its last element, a name folded into its character.
 std::string careputc(std::string t, const std::string& e);
 // A leaf text is read by its length: its first and last bytes are its outer
 // brackets. Inside, a "[" and a "]" that pair up as in balanced text form a
