@@ -20,9 +20,12 @@
 
 namespace {
 
-// How deep the compiler recurses into a term: a program nested deeper runs on
-// the reference machine, whose walks need no native stack.
-constexpr int MOLDDEEP = 1500;
+// How deep the compiler recurses into a term, and how much of the native
+// stack it may take doing so (the frames are much larger under a sanitizer):
+// a program nested deeper runs on the reference machine, whose walks need no
+// native stack.
+constexpr int MOLDDEEP = 4000;
+constexpr uintptr_t MOLDSTACK = uintptr_t(2) << 20;
 // The operand that marks an instruction's literal, in place of a slot.
 constexpr uint16_t MOLDKEPT = 0xFFFF;
 // Compile-time contractions of lazy combinators per definition.
@@ -42,6 +45,7 @@ struct moldstat {
   bool ok = true;
   item xjay = 0;
   int depth = 0;
+  uintptr_t stack = 0;  // where the native stack stood when compiling began
 };
 
 moldstat& moldall() {
@@ -142,12 +146,28 @@ ast* moldleaf(const hand& t, const moldscope& sc) {
   return moldlits(backitem(t));
 }
 
+// One more level of the compiler's recursion: false (and the program not
+// covered) when that is too deep.
+bool molddown() {
+  moldstat& S = moldall();
+  char here;
+  uintptr_t at = reinterpret_cast<uintptr_t>(&here);
+  ++S.depth;
+  if (S.ok && (S.depth > MOLDDEEP || (S.stack > at && S.stack - at > MOLDSTACK)))
+    moldfail("a term nested too deep");
+  return S.ok;
+}
+
+// Where the native stack stands as compiling begins.
+void moldbase() {
+  char here;
+  moldall().stack = reinterpret_cast<uintptr_t>(&here);
+}
+
 ast* moldbuild(const hand& t, moldscope& sc) {
   moldstat& S = moldall();
-  if (!S.ok) return moldlits(itemwrap(0));
-  if (++S.depth > MOLDDEEP) {
+  if (!molddown()) {
     --S.depth;
-    moldfail("a term nested too deep");
     return moldlits(itemwrap(0));
   }
   ast* out;
@@ -198,36 +218,45 @@ ast* moldbuild(const hand& t, moldscope& sc) {
 }
 
 // A constant whose value is known without running anything: a body that is a
-// literal, a string, a name with parameters, or another such constant.
+// literal, a string, a name with parameters, or another such constant (a
+// chain of them followed in a loop: programs may chain very many).
 ast* moldfold(glob* g) {
   if (g->kind != GLOBCONS || g->state == CONSEACH) return nullptr;
-  if (g->fold) return g->fold;
-  static std::vector<glob*> seen;
-  if (std::find(seen.begin(), seen.end(), g) != seen.end()) return nullptr;
   const oathmap& oath = bothdefs();
-  auto it = oath.find(g->name);
-  if (it == oath.end()) return nullptr;
-  const hand& b = it->second;
-  if (b.p()) {
-    if (selfshot(b)) g->fold = moldlits(itemnode(b));
-    return g->fold;
-  }
-  std::string text = b.nodetext();
-  if (text.size() == 1 && text[0] >= 'a' && text[0] <= 'z') return nullptr;
-  if (!text.empty() && nudesane(text)) {
-    glob* h = moldfind(text);
-    if (!h || h->kind == GLOBFORM) return nullptr;
-    if (h->arity > 0) {
-      g->fold = moldname(h);
-    } else {
-      seen.push_back(g);
-      g->fold = moldfold(h);
-      seen.pop_back();
+  std::vector<glob*> chain;
+  ast* out = nullptr;
+  for (glob* h = g;;) {
+    if (h->fold) {
+      out = h->fold;
+      break;
     }
-    return g->fold;
+    if (h->kind != GLOBCONS || h->state == CONSEACH) break;
+    if (std::find(chain.begin(), chain.end(), h) != chain.end()) break;
+    chain.push_back(h);
+    auto it = oath.find(h->name);
+    if (it == oath.end()) break;
+    const hand& b = it->second;
+    if (b.p()) {
+      if (selfshot(b)) out = moldlits(itemnode(b));
+      break;
+    }
+    std::string text = b.nodetext();
+    if (text.size() == 1 && text[0] >= 'a' && text[0] <= 'z') break;
+    if (text.empty() || !nudesane(text)) {
+      out = moldlits(backitem(b));
+      break;
+    }
+    glob* k = moldfind(text);
+    if (!k || k->kind == GLOBFORM) break;
+    if (k->arity > 0) {
+      out = moldname(k);
+      break;
+    }
+    h = k;
   }
-  g->fold = moldlits(backitem(b));
-  return g->fold;
+  if (out)
+    for (glob* h : chain) h->fold = out;
+  return out;
 }
 
 // ---------------------------------------------------------------------------
@@ -490,7 +519,15 @@ uint16_t moldfast(const std::string& name) {
   return it == ops.end() ? uint16_t(OPPRIM) : it->second;
 }
 
+// Counts one level of the compiler's recursion for as long as it lives.
+struct molddeep {
+  bool ok = molddown();
+  ~molddeep() { --moldall().depth; }
+};
+
 void moldgapp(moldgen& G, ast* h, std::vector<ast*> args, moldposn p, uint16_t d) {
+  molddeep deep;
+  if (!deep.ok) return;
   if (h->kind == ASTAPPS) {
     std::vector<ast*> all = h->args;
     all.insert(all.end(), args.begin(), args.end());
@@ -662,13 +699,8 @@ void moldgapp(moldgen& G, ast* h, std::vector<ast*> args, moldposn p, uint16_t d
 }
 
 void moldgenr(moldgen& G, ast* e, moldposn p, uint16_t d) {
-  moldstat& S = moldall();
-  if (!S.ok) return;
-  if (++S.depth > MOLDDEEP) {
-    --S.depth;
-    moldfail("an expression nested too deep");
-    return;
-  }
+  molddeep deep;
+  if (!deep.ok) return;
   int mark = G.top;
   switch (e->kind) {
     case ASTVARS: {
@@ -712,7 +744,6 @@ void moldgenr(moldgen& G, ast* e, moldposn p, uint16_t d) {
     default: moldfail("an unknown expression"); break;
   }
   G.top = mark;
-  --S.depth;
 }
 
 // Code for an expression returned from its own activation, whose first
@@ -800,6 +831,7 @@ bool moldprog() {
   S.why.clear();
   S.ok = true;
   S.depth = 0;
+  moldbase();
   const oathmap& oath = bothdefs();
   const bikemap& bike = bothflag();
   // Node identity and addresses are not kept by the compiled machine.
@@ -883,6 +915,7 @@ bool moldlazy(char c) { return c != 0 && std::strchr(MOLDLAZY, c) != nullptr; }
 const std::string& moldwhys() { return moldall().why; }
 
 code* moldmain(const hand& e) {
+  moldbase();
   moldscope sc;
   ast* x = moldbuild(e, sc);
   code* c = moldcode(x, {});
@@ -891,6 +924,7 @@ code* moldmain(const hand& e) {
 
 code* moldthnk(ast* e) {
   if (!e->thnk) {
+    moldbase();
     e->thnk = moldcode(e, moldfree(e));
     // Part of an expression that compiled: it compiles too.
     MUST(moldall().ok);
