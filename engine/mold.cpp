@@ -347,6 +347,7 @@ size_t moldemit(moldgen& G, uint16_t op, uint16_t a = 0, uint16_t b = 0, uint16_
   i.m = 0;
   i.i = 0;
   i.k = 0;
+  i.own = 0;
   G.c->list.push_back(i);
   return G.c->list.size() - 1;
 }
@@ -748,6 +749,158 @@ void moldgenr(moldgen& G, ast* e, moldposn p, uint16_t d) {
 
 // Code for an expression returned from its own activation, whose first
 // slots hold the binders given.
+// The slots an instruction reads and writes, and where it may go next.
+struct moldflow {
+  std::vector<uint16_t> use, def;
+  uint32_t next[3];
+  int count = 0;
+};
+
+moldflow moldstep(const code* c, size_t i) {
+  const ins& I = c->list[i];
+  moldflow f;
+  auto uses = [&](uint16_t from, size_t n) {
+    for (size_t k = 0; k < n; ++k) f.use.push_back(uint16_t(from + k));
+  };
+  auto to = [&](uint32_t t) { f.next[f.count++] = t; };
+  bool ends = false;
+  switch (I.op) {
+    case OPLITS:
+    case OPCONS: f.def.push_back(I.a); break;
+    case OPMOVE:
+      uses(I.b, 1);
+      f.def.push_back(I.a);
+      break;
+    case OPPLUS: case OPDASH: case OPMULT: case OPOVER: case OPCENT:
+    case OPLESS: case OPGTEQ: case OPSAME: case OPDIFF:
+      if (I.b != MOLDKEPT) uses(I.b, 1);
+      if (I.c != MOLDKEPT) uses(I.c, 1);
+      if (I.j) {
+        to(I.j);
+        to(I.m);
+      } else {
+        f.def.push_back(I.a);
+      }
+      break;
+    case OPPRIM:
+    case OPPAPS:
+      uses(I.b, I.c);
+      f.def.push_back(I.a);
+      break;
+    case OPCALL:
+      uses(I.b, I.c);
+      for (uint16_t k = 0; k < I.c; ++k) f.def.push_back(uint16_t(I.b + k));
+      f.def.push_back(I.a);
+      break;
+    case OPENTR:
+      uses(I.b, I.c);
+      for (uint16_t k = 0; k < I.c; ++k) f.def.push_back(uint16_t(I.b + k));
+      break;
+    case OPTAIL:
+    case OPTENT:
+    case OPLAZY:
+      uses(I.b, I.c);
+      ends = true;
+      break;
+    case OPPUSH:
+      uses(I.a, 1);
+      f.def.push_back(I.a);
+      break;
+    case OPCLOS:
+    case OPTHNK:
+      f.use = I.s->slots;
+      f.def.push_back(I.a);
+      break;
+    case OPAPPV:
+      uses(I.b, 1);
+      uses(I.c, I.m);
+      f.def.push_back(I.a);
+      break;
+    case OPTAPV:
+      uses(I.b, 1);
+      uses(I.c, I.m);
+      ends = true;
+      break;
+    case OPTEST:
+      uses(I.a, 1);
+      to(I.j);
+      to(I.m);
+      break;
+    case OPSTRI:
+      uses(I.a, 1);
+      to(I.j);
+      break;
+    case OPCELL:
+      uses(I.a, 1);
+      to(I.m);
+      break;
+    case OPLCHK: to(I.j); break;
+    case OPJUMP:
+      to(I.j);
+      ends = true;
+      break;
+    case OPRETS:
+      uses(I.a, 1);
+      ends = true;
+      break;
+    case OPEVAL:
+      uses(I.a, 1);
+      f.def.push_back(I.a);
+      break;
+    default: break;
+  }
+  if (!ends) to(uint32_t(i + 1));
+  return f;
+}
+
+// Which slots are read again later, found backwards over the finished code.
+// A copy from a slot that is dead after it moves the value instead, and a
+// builtin is told which of its arguments' slots are dead after the call, so
+// that it sees a value nothing else holds as the reference machine would
+// (cork and tail edit such a post in place). Large codes are left as they are.
+void moldlive(code* c) {
+  size_t n = c->list.size(), w = (size_t(c->nslots) + 63) / 64;
+  if (n * w > (size_t(1) << 22)) return;
+  std::vector<moldflow> flow;
+  for (size_t i = 0; i < n; ++i) flow.push_back(moldstep(c, i));
+  std::vector<uint64_t> live(n * w, 0);  // live after each instruction
+  auto bit = [&](size_t i, uint16_t sl) { return (live[i * w + sl / 64] >> (sl % 64)) & 1; };
+  for (bool again = true; again;) {
+    again = false;
+    for (size_t i = n; i-- > 0;) {
+      std::vector<uint64_t> out(w, 0);
+      const moldflow& f = flow[i];
+      for (int k = 0; k < f.count; ++k) {
+        uint32_t t = f.next[k];
+        if (t >= n) continue;
+        // live before t: what t reads, and what is live after it that it does not write
+        std::vector<uint64_t> in(live.begin() + long(t * w), live.begin() + long(t * w + w));
+        for (uint16_t d : flow[t].def) in[d / 64] &= ~(uint64_t(1) << (d % 64));
+        for (uint16_t u : flow[t].use) in[u / 64] |= uint64_t(1) << (u % 64);
+        for (size_t q = 0; q < w; ++q) out[q] |= in[q];
+      }
+      for (size_t q = 0; q < w; ++q)
+        if ((live[i * w + q] | out[q]) != live[i * w + q]) {
+          live[i * w + q] |= out[q];
+          again = true;
+        }
+    }
+  }
+  for (size_t i = 0; i < n; ++i) {
+    ins& I = c->list[i];
+    if (I.op == OPMOVE && I.a != I.b && !bit(i, I.b)) I.c = 1;
+    // An operand whose slot the result overwrites is dead after it too.
+    auto dead = [&](uint16_t sl) { return sl == I.a || !bit(i, sl); };
+    if (I.op == OPPRIM)
+      for (uint16_t k = 0; k < I.c && k < 16; ++k)
+        if (dead(uint16_t(I.b + k))) I.m |= 1u << k;
+    if (I.op >= OPPLUS && I.op <= OPDIFF && !I.j) {
+      if (I.b != MOLDKEPT && dead(I.b)) I.own |= 1;
+      if (I.c != MOLDKEPT && I.c != I.b && dead(I.c)) I.own |= 2;
+    }
+  }
+}
+
 code* moldcode(ast* e, const std::vector<int>& first) {
   moldstat& S = moldall();
   S.codes.emplace_back();
@@ -757,6 +910,7 @@ code* moldcode(ast* e, const std::vector<int>& first) {
   for (int b : first) G.slots[b] = moldtake(G, 1);
   c->nargs = uint32_t(first.size());
   moldgenr(G, e, MOLDRETS, 0);
+  if (S.ok) moldlive(c);
   return c;
 }
 

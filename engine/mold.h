@@ -73,11 +73,11 @@ struct ast {
 // The instructions.
 enum : uint16_t {
   OPLITS,  // a := i
-  OPMOVE,  // a := b
+  OPMOVE,  // a := b (moved when c, the slot b being dead after it)
   OPCONS,  // a := the constant g
   OPPLUS, OPDASH, OPMULT, OPOVER, OPCENT,  // a := b op c (builtin g)
   OPLESS, OPGTEQ, OPSAME, OPDIFF,          // the same; with j, to j for K and m for H
-  OPPRIM,  // a := builtin g of b..b+c
+  OPPRIM,  // a := builtin g of b..b+c, the slots of bits m dead after it
   OPCALL,  // a := definition g of b..b+c
   OPTAIL,  // return definition g of b..b+c
   OPENTR,  // enter definition g of b..b+c; its value goes to the frames pushed before
@@ -117,6 +117,7 @@ struct ins {
     site* s;
   };
   item k;  // the literal operand of an operator, read where an operand is 0xFFFF
+  uint16_t own;  // an operator's operands (bit 0: b, bit 1: c) whose slots are dead after it
 };
 
 // The code of one activation.

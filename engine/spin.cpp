@@ -98,18 +98,33 @@ spinhead spinlook(item f) {
 }
 
 // The builtin g applied to n values, as the reference machine calls it: with
-// the whole application, read back. The terms are held here during the call,
-// so a post the machine still holds is never edited in place.
-item spinprim(glob* g, const item* a, int n) {
+// the whole application, read back, whose terms are held here during the
+// call as the reference machine's list of arguments holds them. The values
+// whose slots are dead after the call (bits of own) are let go before it: a
+// post that nothing else holds then has the count of one that only the call
+// holds, and cork and tail edit it in place.
+item spinprim(glob* g, item* const* a, int n, unsigned own) {
   if (n < g->regar) return spinzeta();
+  // Builtins never call back into the machine, so one list serves every call.
+  static std::vector<hand> hold;
   hand app = g->leaf;
-  std::vector<hand> hold;
-  hold.reserve(size_t(n));
   for (int i = 0; i < n; ++i) {
-    hold.push_back(backterm(a[i]));
+    hold.push_back(backterm(*a[i]));
     app = app(hold.back());
   }
-  return backitem(g->func(app));
+  for (int i = 0; i < n && i < 32; ++i)
+    if ((own >> i) & 1) itemdrop(itemtake(*a[i]));
+  item r = backitem(g->func(app));
+  hold.clear();
+  return r;
+}
+
+item spinprim(glob* g, item* a, int n, unsigned own) {
+  // A builtin has at most ten arguments, as many as a definition.
+  item* at[16];
+  MUST(n <= 16);
+  for (int i = 0; i < n; ++i) at[i] = a + i;
+  return spinprim(g, at, n, own);
 }
 
 // The sum of two zits leaves, as plus makes it: one leaf of the elements of
@@ -309,7 +324,7 @@ run:
     const ins& I = *ip++;
     switch (I.op) {
       case OPLITS: itemputs(R[I.a], itemkeep(I.i)); break;
-      case OPMOVE: itemputs(R[I.a], itemkeep(R[I.b])); break;
+      case OPMOVE: itemputs(R[I.a], I.c ? itemtake(R[I.b]) : itemkeep(R[I.b])); break;
       case OPCONS: {
         glob* g = I.g;
         if (g->state == CONSDONE) {
@@ -392,11 +407,12 @@ run:
             break;
           }
         }
-        item two[2] = {p, q};
-        itemputs(R[I.a], spinprim(I.g, two, 2));
+        item ki = I.k;
+        item* two[2] = {I.b == 0xFFFF ? &ki : &R[I.b], I.c == 0xFFFF ? &ki : &R[I.c]};
+        itemputs(R[I.a], spinprim(I.g, two, 2, I.own));
         break;
       }
-      case OPPRIM: itemputs(R[I.a], spinprim(I.g, R + I.b, I.c)); break;
+      case OPPRIM: itemputs(R[I.a], spinprim(I.g, R + I.b, I.c, I.m)); break;
       case OPCALL:
         pushret(I.a, ip);
         open(I.g->body, fp + I.b);
@@ -576,7 +592,7 @@ apply:
         goto run;
       }
       if (g->kind == GLOBBUIL && n >= a) {
-        item r = spinprim(g, args.data(), int(a));
+        item r = spinprim(g, args.data(), int(a), ~0u);
         for (size_t i = 0; i < a; ++i) itemdrop(args[i]);
         args.erase(args.begin(), args.begin() + long(a));
         v = r;
@@ -802,7 +818,7 @@ contract:
       v = 0;
       switch (g->kind) {
         case GLOBBUIL:
-          v = spinprim(g, all.data(), int(all.size()));
+          v = spinprim(g, all.data(), int(all.size()), ~0u);
           for (item a : all) itemdrop(a);
           goto retv;
         case GLOBUSER: fresh(g->body, nullptr, 0, all.data(), all.size()); goto run;
@@ -908,7 +924,7 @@ eval:
       glob* g = nudesane(t.nodetext()) ? moldfind(t.nodetext()) : nullptr;
       if (g && g->arity == 0) {
         if (g->kind == GLOBBUIL) {
-          v = spinprim(g, nullptr, 0);
+          v = spinprim(g, static_cast<item*>(nullptr), 0, 0);
           goto retv;
         }
         if (g->state == CONSDONE) {

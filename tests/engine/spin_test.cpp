@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "builtins/args.h"
 #include "builtins/prim.h"
 #include "engine/mold.h"
 #include "engine/prog.h"
@@ -27,6 +28,12 @@ hand primecho(hand p) { return p.r(); }
 
 hand primtrue(hand) { return hand("K"); }
 
+// K when nothing but the call holds the argument, the condition of cork and tail.
+hand primlone(hand p) {
+  hand x = argsnumb(p, 1, 1);
+  return hand(argslone(x) ? "K" : "H");
+}
+
 struct spinrun {
   std::string type, name, mess, value, logs, why;
 };
@@ -36,6 +43,7 @@ spinrun spinwith(const std::string& text, progmach mach) {
   progrset();
   primtabl()["tapx"] = primslot{1, primtapx};
   primtabl()["echo"] = primslot{1, primecho};
+  primtabl()["lone"] = primslot{1, primlone};
   // Until the identity builtins join the registry, a stand-in for raws.
   primtabl().emplace("raws", primslot{2, primtrue});
   spinlogs().clear();
@@ -138,6 +146,24 @@ TEST(Spin, TermsThatBuiltinsMakeRunAsTheyStand) {
            "x\\echo (a\\b\\a) 1",
        })
     spinsame(text);
+}
+
+// cork and tail edit a post in place only when nothing else holds it: the
+// other holders still see the old bytes, whichever machine runs.
+TEST(Spin, PostsAreEditedInPlaceOnlyWhenUnshared) {
+  for (const char* text : {
+           "x\\p{init [abc]}q{tail p}(rank p) * 10 + (rank q)",
+           "x\\p{init [abc]}q{cork(0, [z], p)}(p = (init [abc])) ((q = (init [zbc])) 1 2) 3",
+           "x\\p{init [abc]}rank (tail (tail p))",
+           "x\\rank (tail (tail (init [abcd])))",
+           "x\\l{J (init [ab]) K}m{l K (h\\t\\tail h)}V l m",
+           "x\\(rank cc) * 10 + (rank (tail cc)),\ncc\\init [abc]",
+           "x\\ff (init [abc]) 2,\nff\\p\\n\\(n=0) (rank p) (ff (tail p) (n-1))",
+       })
+    spinsame(text);
+  // A post that only the call holds is seen as such.
+  EXPECT_EQ(spinwith("x\\p{init [ab]}(lone p) 1 2", progmach::best).value, "1");
+  EXPECT_EQ(spinwith("x\\p{init [ab]}((lone p) 1 2) + (rank p)", progmach::best).value, "4");
 }
 
 TEST(Spin, RedefinedLazyLettersRunOnTheReferenceMachine) {
