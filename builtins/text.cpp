@@ -36,6 +36,12 @@ std::string textintd(int32_t i) {
   return buffer;
 }
 
+std::string textllng(int64_t a) {
+  char buffer[98];
+  std::snprintf(buffer, sizeof buffer, "%lld", static_cast<long long>(a));
+  return buffer;
+}
+
 bool textgood(hand p) {
   char m = selfkind(p);
   if (m == 'a' || m == 'i') return true;

@@ -31,3 +31,4 @@ std::string textunes(hand p);  // requires textgood(p)
 
 std::string textswap(std::string s);  // linenuls of s
 std::string textintd(int32_t i);      // "%d" of i
+std::string textllng(int64_t a);      // "%lld" of a

@@ -57,3 +57,5 @@ uint64_t randwide() {
   for (int64_t i = 63; i >= 0; --i) w = wordsetb(i, randbool(), w);
   return w;
 }
+
+int64_t randbyte() { return std::rand() % 255 + 11; }

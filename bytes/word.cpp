@@ -46,3 +46,11 @@ std::string wordbits(uint64_t w) {
     if ((w >> i) != 0) s[i] = '1';
   return s;
 }
+
+uint64_t wordflda(uint64_t w) { return w & ((uint64_t(1) << 30) - 1); }
+
+uint64_t wordfldb(uint64_t w) { return (w >> 30) & ((uint64_t(1) << 30) - 1); }
+
+uint64_t wordfldc(uint64_t w) { return (w >> 60) & 3; }
+
+uint64_t wordfldd(uint64_t w) { return w >> 62; }

@@ -42,3 +42,9 @@ constexpr uint64_t LIMSNAME = 145;
 
 // A file is read in chunks of 4095 bytes, the buffer the reading loop keeps.
 constexpr size_t LIMSREAD = 4095;
+
+// A pattern of the shift-and matcher holds at most 63 bytes: its state is one
+// 64-bit word whose bit 0 is always set, so bit 63 is the last that can stand
+// for a whole occurrence. The texts of a length-prefixed record keep to the
+// same bound, which also keeps their length bytes printable.
+constexpr size_t LIMSTERM = 63;

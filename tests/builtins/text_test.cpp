@@ -39,8 +39,15 @@ TEST(TextSwap, SwapsNulAndNewline) {
   std::string s("\0a\n", 3), t("\na\0", 3);
   EXPECT_EQ(textswap(s), t);
   EXPECT_EQ(textswap(textswap(s)), s);
+}
+
+TEST(TextNumber, DecimalTextsOfMachineIntegers) {
   EXPECT_EQ(textintd(-5), "-5");
   EXPECT_EQ(textintd(-2147483647 - 1), "-2147483648");
+  EXPECT_EQ(textllng(0), "0");
+  EXPECT_EQ(textllng(-1), "-1");
+  EXPECT_EQ(textllng(INT64_MAX), "9223372036854775807");
+  EXPECT_EQ(textllng(INT64_MIN), "-9223372036854775808");
 }
 
 TEST_F(TextView, TextsOfPostsIntegersAndStrings) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -39,6 +40,22 @@ TEST(Rand, BoolsAndWideWordsComeFromTheLibrary) {
   uint64_t want = 0;
   for (int i = 64; i < 128; ++i) want = (want << 1) | odd[size_t(i)];  // the first drawn is bit 63
   EXPECT_EQ(randwide(), want);
+}
+
+TEST(Rand, BytesFromElevenTo265FromTheLibrary) {
+  std::srand(99);
+  std::vector<int> drawn;
+  for (int i = 0; i < 2000; ++i) drawn.push_back(std::rand());
+  std::srand(99);
+  int64_t low = 265, high = 11;
+  for (int i = 0; i < 2000; ++i) {
+    int64_t b = randbyte();
+    ASSERT_EQ(b, drawn[size_t(i)] % 255 + 11) << i;
+    low = std::min(low, b);
+    high = std::max(high, b);
+  }
+  EXPECT_EQ(low, 11);
+  EXPECT_EQ(high, 265);
 }
 
 }  // namespace

@@ -52,4 +52,19 @@ TEST(Word, BitsMarkEveryPositionBelowTheTop) {
   EXPECT_EQ(wordbits(uint64_t(1) << 63), std::string(64, '1'));
 }
 
+TEST(Word, PackedFields) {
+  struct { uint64_t w, a, b, c, d; } rows[] = {
+      {~uint64_t(0), (1u << 30) - 1, (1u << 30) - 1, 3, 3},
+      {uint64_t(1) << 62, 0, 0, 0, 1},
+      {uint64_t(1) << 60 | uint64_t(1) << 30 | 1, 1, 1, 1, 0},
+      {uint64_t(1) << 61 | uint64_t(1) << 59 | uint64_t(1) << 29, 1u << 29, 1u << 29, 2, 0},
+      {0, 0, 0, 0, 0}};
+  for (auto r : rows) {
+    EXPECT_EQ(wordflda(r.w), r.a) << r.w;
+    EXPECT_EQ(wordfldb(r.w), r.b) << r.w;
+    EXPECT_EQ(wordfldc(r.w), r.c) << r.w;
+    EXPECT_EQ(wordfldd(r.w), r.d) << r.w;
+  }
+}
+
 }  // namespace
