@@ -5,6 +5,7 @@
 
 #include "builtins/args.h"
 #include "bytes/line.h"
+#include "bytes/numb.h"
 #include "host/must.h"
 #include "terms/self.h"
 #include "terms/shot.h"
@@ -36,11 +37,7 @@ std::string textintd(int32_t i) {
   return buffer;
 }
 
-std::string textllng(int64_t a) {
-  char buffer[98];
-  std::snprintf(buffer, sizeof buffer, "%lld", static_cast<long long>(a));
-  return buffer;
-}
+std::string textllng(int64_t a) { return numbtext(a); }
 
 bool textgood(hand p) {
   char m = selfkind(p);

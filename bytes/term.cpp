@@ -54,6 +54,12 @@ uint64_t termbits(const std::string& t, char c) {
 
 bool termsame(char p, char c) { return p == c; }
 
+// The state after a byte whose mask is m; the mask asserts the pattern first.
+uint64_t termnext(uint64_t m, uint64_t u) {
+  MUST(u&1);
+  return termshif(u) & m;
+}
+
 }  // namespace
 
 bool termsane(const std::string& t) { return t.size() <= LIMSTERM; }
@@ -68,17 +74,9 @@ uint64_t termmask(const std::string& t, char c) { return termbits<termsame>(t, c
 
 uint64_t termcmsk(const std::string& t, char c) { return termbits<termchar>(t, c); }
 
-uint64_t termstep(const std::string& t, uint64_t u, char c) {
-  termmust(t);
-  MUST(u&1);
-  return termshif(u) & termmask(t, c);
-}
+uint64_t termstep(const std::string& t, uint64_t u, char c) { return termnext(termmask(t, c), u); }
 
-uint64_t termclas(const std::string& t, uint64_t u, char c) {
-  termmust(t);
-  MUST(u&1);
-  return termshif(u) & termcmsk(t, c);
-}
+uint64_t termclas(const std::string& t, uint64_t u, char c) { return termnext(termcmsk(t, c), u); }
 
 bool termchar(char p, char c) {
   unsigned char b = uint8_t(p);

@@ -175,22 +175,7 @@ hand evalfire(hand state) {
   auto iter = oath.find(nude);
   MUST(iter!=oath.end());
   hand body = iter->second;
-  std::vector<char> keys;
-  while (selfform(body) == 'u') {
-    keys.push_back(body.q().r().t());
-    body = body.r();
-  }
-  if (!keys.empty()) {
-    // Substitute from the last parameter to the first.
-    int64_t i = argc - 1;
-    while (i >= 0 && !keys.empty()) {
-      body = selfsubs(body, arg(i), keys.back());
-      keys.pop_back();
-      --i;
-    }
-    MUSTSAY(keys.empty() && i < 0, "keys.begin()==keys.end()");
-    return k(body);
-  }
+  if (selfform(body) == 'u') return k(evalbind(body, args));
   if (selfdone(body)) return k(body);
   auto bite = bike.find(nude);
   if (bite == bike.end()) {
@@ -199,4 +184,21 @@ hand evalfire(hand state) {
   }
   if (bite->second == 1) return k(body);
   return hand("I")(hand(std::string(")") + nude));
+}
+
+hand evalbind(hand body, const std::vector<hand>& args) {
+  std::vector<char> keys;
+  while (selfform(body) == 'u') {
+    keys.push_back(body.q().r().t());
+    body = body.r();
+  }
+  // Substitute from the last parameter to the first.
+  size_t i = 0;
+  while (i < args.size() && !keys.empty()) {
+    body = selfsubs(body, args[i], keys.back());
+    keys.pop_back();
+    ++i;
+  }
+  MUSTSAY(keys.empty() && i == args.size(), "keys.begin()==keys.end()");
+  return body;
 }

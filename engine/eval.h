@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "terms/hand.h"
 
@@ -12,6 +13,11 @@ hand evalnorm(hand e);  // the normal form of a closed term
 hand evalloop(hand state);  // steps a state until its continuation is "I" and its expression is done
 hand evalstep(hand state);  // one step of the machine
 hand evalfire(hand state);  // contracts the saturated application at the head of the state
+// A definition body with its leading lambdas applied, each parameter taking
+// the argument in its place; args run from the last argument to the first, as
+// a walk down the spine finds them. Asserts "keys.begin()==keys.end()" when
+// they are not as many as the parameters.
+hand evalbind(hand body, const std::vector<hand>& args);
 
 // The runner of the signal slots (bothhook): the handler term applied to the
 // natural g, reduced, the result dropped.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "builtins/prim.h"
+#include "engine/eval.h"
 #include "host/both.h"
 #include "host/must.h"
 #include "terms/both.h"
@@ -104,19 +105,5 @@ hand shutstep(hand shut) {
   oathmap& oath = bothdefs();
   auto iter = oath.find(nude);
   MUST(iter!=oath.end());
-  hand body = iter->second;
-  // Each leading lambda takes the argument in its place, the last first.
-  std::vector<char> keys;
-  while (selfform(body) == 'u') {
-    keys.push_back(body.q().r().t());
-    body = body.r();
-  }
-  int64_t i = argc - 1;
-  while (i >= 0 && !keys.empty()) {
-    body = selfsubs(body, arg(i), keys.back());
-    keys.pop_back();
-    --i;
-  }
-  MUSTSAY(keys.empty() && i < 0, "keys.begin()==keys.end()");
-  return body;
+  return evalbind(iter->second, args);
 }
