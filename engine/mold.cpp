@@ -4,17 +4,12 @@
 #include <cstring>
 #include <deque>
 #include <map>
-#include <memory>
 #include <unordered_map>
 
 #include "engine/back.h"
+#include "engine/prog.h"
 #include "host/must.h"
-#include "reader/bust.h"
-#include "reader/cows.h"
-#include "reader/pars.h"
-#include "reader/span.h"
 #include "terms/both.h"
-#include "terms/name.h"
 #include "terms/nude.h"
 #include "terms/self.h"
 
@@ -369,13 +364,13 @@ site* moldsite(moldgen& G, ast* e, const std::vector<int>& caps, const std::vect
   site* s = &S.sites.back();
   s->e = e;
   for (int b : caps) s->slots.push_back(moldslot(G, b));
-  s->caps = int(caps.size());
   s->slots.insert(s->slots.end(), more.begin(), more.end());
   return s;
 }
 
 void moldgenr(moldgen& G, ast* e, moldposn p, uint16_t d);
 void moldgapp(moldgen& G, ast* h, std::vector<ast*> args, moldposn p, uint16_t d);
+void moldlets(moldgen& G, ast* e, const std::vector<ast*>& args, moldposn p, uint16_t d);
 
 void moldrets(moldgen& G, moldposn p, uint16_t r) {
   if (p == MOLDRETS) moldemit(G, OPRETS, r);
@@ -648,18 +643,11 @@ void moldgapp(moldgen& G, ast* h, std::vector<ast*> args, moldposn p, uint16_t d
       moldfail("an application of " + g->name);
       return;
     }
-    case ASTCONS: {
-      uint16_t t = moldtake(G, 1);
-      moldemit(G, OPCONS, t);
-      G.c->list.back().g = h->g;
-      moldappx(G, t, args, p, d);
-      return;
-    }
     case ASTVARS: moldappx(G, moldslot(G, h->id), args, p, d); return;
+    case ASTCONS:
     case ASTLITS: {
       uint16_t t = moldtake(G, 1);
-      moldemit(G, OPLITS, t);
-      G.c->list.back().i = h->lit;
+      moldgenr(G, h, MOLDVALU, t);
       moldappx(G, t, args, p, d);
       return;
     }
@@ -687,16 +675,18 @@ void moldgapp(moldgen& G, ast* h, std::vector<ast*> args, moldposn p, uint16_t d
       moldrets(G, p, r);
       return;
     }
-    case ASTLETS: {
-      uint16_t s = moldtake(G, 1);
-      moldgenr(G, h->val, MOLDVALU, s);
-      G.slots[h->id] = s;
-      moldgapp(G, h->body, args, p, d);
-      G.slots.erase(h->id);
-      return;
-    }
+    case ASTLETS: moldlets(G, h, args, p, d); return;
     default: moldfail("an unknown expression"); return;
   }
+}
+
+// A let, its body applied to args: the value first, into the binder's slot.
+void moldlets(moldgen& G, ast* e, const std::vector<ast*>& args, moldposn p, uint16_t d) {
+  uint16_t s = moldtake(G, 1);
+  moldgenr(G, e->val, MOLDVALU, s);
+  G.slots[e->id] = s;
+  moldgapp(G, e->body, args, p, d);
+  G.slots.erase(e->id);
 }
 
 void moldgenr(moldgen& G, ast* e, moldposn p, uint16_t d) {
@@ -733,14 +723,7 @@ void moldgenr(moldgen& G, ast* e, moldposn p, uint16_t d) {
       moldrets(G, p, r);
       break;
     }
-    case ASTLETS: {
-      uint16_t s = moldtake(G, 1);
-      moldgenr(G, e->val, MOLDVALU, s);
-      G.slots[e->id] = s;
-      moldgenr(G, e->body, p, d);
-      G.slots.erase(e->id);
-      break;
-    }
+    case ASTLETS: moldlets(G, e, {}, p, d); break;
     case ASTAPPS: moldgapp(G, e->head, e->args, p, d); break;
     default: moldfail("an unknown expression"); break;
   }
@@ -914,20 +897,6 @@ code* moldcode(ast* e, const std::vector<int>& first) {
   return c;
 }
 
-// The rule table's own bodies, to tell which the program replaced.
-std::map<std::string, hand> moldrule() {
-  std::map<std::string, hand> out;
-  const std::string text = parstidy(cowsrule());
-  std::vector<int64_t> gaps;
-  const span cows = spanmake(text, gaps);
-  bust cuts = parscuts(cows, ",");
-  while (bustsome(cuts)) {
-    hand entry = parsexpr(bustpops(cuts, cows));
-    out.emplace(namenude(entry.q().r().nodetext()), entry.r());
-  }
-  return out;
-}
-
 // The leading lambdas of a definition body.
 int moldkeys(hand& body, std::vector<char>& keys) {
   while (selfform(body) == 'u') {
@@ -937,17 +906,22 @@ int moldkeys(hand& body, std::vector<char>& keys) {
   return int(keys.size());
 }
 
-ast* moldtmpl(const hand& body) {
+// A definition's body under its leading lambdas, whose binders go to ids.
+ast* moldbody(const hand& body, std::vector<int>& ids) {
   hand b = body;
   std::vector<char> keys;
   moldkeys(b, keys);
   moldscope sc;
-  std::vector<int> ids;
   for (char k : keys) {
     ids.push_back(moldbind(k));
     sc.v.push_back({k, ids.back()});
   }
-  ast* e = moldbuild(b, sc);
+  return moldbuild(b, sc);
+}
+
+ast* moldtmpl(const hand& body) {
+  std::vector<int> ids;
+  ast* e = moldbody(body, ids);
   // The parameters become placeholders that a contraction fills in.
   std::vector<ast*> todo{e};
   std::vector<ast*> all;
@@ -994,7 +968,8 @@ bool moldprog() {
       moldfail(std::string("the builtin ") + name);
       return false;
     }
-  std::map<std::string, hand> rule = moldrule();
+  std::map<std::string, hand> rule;
+  for (auto& [name, body] : progrule()) rule.emplace(name, body);
   for (const char* c = MOLDLAZY; *c; ++c) {
     auto it = oath.find(std::string(1, *c));
     if (it != oath.end() && !selfsame(it->second, rule[it->first])) {
@@ -1049,16 +1024,8 @@ bool moldprog() {
   for (glob& g : S.globs) {
     if (!S.ok) break;
     if (g.kind != GLOBUSER && g.kind != GLOBCONS) continue;
-    hand b = oath.find(g.name)->second;
-    std::vector<char> keys;
-    moldkeys(b, keys);
-    moldscope sc;
     std::vector<int> ids;
-    for (char k : keys) {
-      ids.push_back(moldbind(k));
-      sc.v.push_back({k, ids.back()});
-    }
-    ast* e = moldbuild(b, sc);
+    ast* e = moldbody(oath.find(g.name)->second, ids);
     g.body = moldcode(e, ids);
   }
   return S.ok;

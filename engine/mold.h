@@ -56,7 +56,7 @@ enum : uint8_t { ASTVARS, ASTLITS, ASTNAME, ASTCONS, ASTLAMB, ASTLETS, ASTAPPS, 
 struct ast {
   uint8_t kind = 0;
   int id = 0;             // VARS: binder; LETS: binder; PARM: parameter number
-  item lit = 0;           // LITS
+  item lit = 0;           // LITS; LAMB: its closure, when it captures nothing
   glob* g = nullptr;      // NAME, CONS
   ast* head = nullptr;    // APPS
   std::vector<ast*> args; // APPS
@@ -104,7 +104,6 @@ enum : uint16_t {
 struct site {
   ast* e;
   std::vector<uint16_t> slots;
-  int caps;  // how many of slots are captures
 };
 
 // One instruction: its operation, slots, targets and operand.

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "reader/note.h"
 #include "terms/hand.h"
@@ -13,6 +15,8 @@
 // Empties the definitions, the flags and the registry, refills the registry
 // and stores the 50 rule table entries in the definitions under their bare names.
 void progrset();
+// The rule table's entries in their order, each name with its body.
+std::vector<std::pair<std::string, hand>> progrule();
 
 // Checks the brackets and commas of the raw text, gives every builtin a stub
 // of its arity, then stores the main expression under the empty name and each

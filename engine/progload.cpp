@@ -13,12 +13,8 @@
 #include "terms/both.h"
 #include "terms/name.h"
 
-void progrset() {
-  bothdefs().clear();
-  bothflag().clear();
-  primtabl().clear();
-  primtabl();
-  oathmap& oath = bothdefs();
+std::vector<std::pair<std::string, hand>> progrule() {
+  std::vector<std::pair<std::string, hand>> out;
   const std::string text = parstidy(cowsrule());
   std::vector<int64_t> gaps;
   const span cows = spanmake(text, gaps);
@@ -26,8 +22,18 @@ void progrset() {
   while (bustsome(cuts)) {
     // Each entry reads as ((\ head) body).
     hand entry = parsexpr(bustpops(cuts, cows));
-    oath.insert_or_assign(namenude(entry.q().r().nodetext()), entry.r());
+    out.emplace_back(namenude(entry.q().r().nodetext()), entry.r());
   }
+  return out;
+}
+
+void progrset() {
+  bothdefs().clear();
+  bothflag().clear();
+  primtabl().clear();
+  primtabl();
+  oathmap& oath = bothdefs();
+  for (auto& [name, body] : progrule()) oath.insert_or_assign(name, body);
 }
 
 namespace {
