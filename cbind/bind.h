@@ -55,6 +55,10 @@ struct kshort {  // an integer, as the low 16 bits, unsigned
   static bool test(const hand& x) { return kint::test(x); }
   static uint16_t take(const hand& x) { return uint16_t(bindword(x)); }
 };
+struct kcount {  // an integer, as the low 32 bits read unsigned: a count this platform takes as size_t
+  static bool test(const hand& x) { return kint::test(x); }
+  static uint32_t take(const hand& x) { return uint32_t(bindword(x)); }
+};
 struct klong {  // an integer, as this platform's long
   static bool test(const hand& x) { return kint::test(x); }
   static long take(const hand& x) { return long(bindword(x)); }

@@ -9,6 +9,7 @@
 #include "cbind/math.h"
 #include "cbind/proc.h"
 #include "cbind/rune.h"
+#include "cbind/sock.h"
 #include "cbind/yarn.h"
 #include "engine/eval.h"
 #include "terms/both.h"
@@ -27,4 +28,5 @@ void bootinit() {
   primlink(failrows);
   primlink(flowrows);
   primlink(foldrows);
+  primlink(sockrows);
 }
