@@ -10,6 +10,7 @@
 #include "cbind/proc.h"
 #include "cbind/rune.h"
 #include "cbind/sock.h"
+#include "cbind/wait.h"
 #include "cbind/yarn.h"
 #include "engine/eval.h"
 #include "terms/both.h"
@@ -29,4 +30,5 @@ void bootinit() {
   primlink(flowrows);
   primlink(foldrows);
   primlink(sockrows);
+  primlink(waitrows);
 }

@@ -49,6 +49,8 @@ void evalsign(const hand& handler, int32_t g) { evalnorm(handler(ntrlmake(uint64
 
 hand evalloop(hand state) {
   for (;;) {
+    // Between two steps, the handler terms of the signals that have come.
+    bothpoll();
     hand k = state.q();
     if (k.t() == 'I') {
       hand e = state.r();

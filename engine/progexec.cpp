@@ -24,10 +24,15 @@ bool progcycl(const hand& r, note& out) {
 }  // namespace
 
 hand progruns(hand e, progmach mach) {
-  // The compiled machine runs every program it covers; the choice is made
-  // once, after the checker.
+  // The compiled machine runs every program it covers, and the handler terms
+  // of its signals; the choice is made once, after the checker.
   if (mach == progmach::best && moldprog())
-    if (code* c = moldmain(e)) return spinnorm(c);
+    if (code* c = moldmain(e)) {
+      bothhook(spinsign);
+      hand r = spinnorm(c);
+      bothhook(evalsign);
+      return r;
+    }
   return evalnorm(e);
 }
 

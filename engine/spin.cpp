@@ -7,15 +7,18 @@
 #include <vector>
 
 #include "engine/back.h"
+#include "engine/eval.h"
 #include "engine/huge.h"
 #include "engine/item.h"
 #include "host/must.h"
+#include "terms/both.h"
 #include "terms/nude.h"
 #include "terms/self.h"
 #include "terms/shot.h"
 #include "values/crcl.h"
 #include "values/dgts.h"
 #include "values/ntgr.h"
+#include "values/ntrl.h"
 #include "values/true.h"
 
 namespace {
@@ -105,6 +108,11 @@ spinhead spinlook(item f) {
 // holds, and cork and tail edit it in place.
 item spinprim(glob* g, item* const* a, int n, unsigned own) {
   if (n < g->regar) return spinzeta();
+  // The reference machine takes a step of its own for every builtin call and
+  // polls on both sides of it: a signal that came before (also during a
+  // handler term) is handled before the call, one that the call raised
+  // right after it. A handler term runs outside the list below.
+  bothpoll();
   // Builtins never call back into the machine, so one list serves every call.
   static std::vector<hand> hold;
   hand app = g->leaf;
@@ -116,6 +124,7 @@ item spinprim(glob* g, item* const* a, int n, unsigned own) {
     if ((own >> i) & 1) itemdrop(itemtake(*a[i]));
   item r = backitem(g->func(app));
   hold.clear();
+  bothpoll();
   return r;
 }
 
@@ -253,6 +262,10 @@ hand spinnorm(code* entry) {
   // place. The rest may still hold what dead temporaries held: every slot is
   // written before it is read, and a write releases what it replaces.
   auto open = [&](const code* c, uint64_t at) {
+    // Every call and every loop opens an activation: the handler terms of
+    // the signals that have come run here, as the reference machine runs
+    // them between two steps.
+    bothpoll();
     grow(at + c->nslots);
     fn = c;
     fp = at;
@@ -823,6 +836,8 @@ contract:
           goto retv;
         case GLOBUSER: fresh(g->body, nullptr, 0, all.data(), all.size()); goto run;
         case GLOBLAZY: {
+          // A loop of lazy combinators alone opens no activation.
+          bothpoll();
           const ast* t = g->tmpl;
           const ast* h = t->kind == ASTAPPS ? t->head : t;
           if (t->kind == ASTAPPS)
@@ -976,4 +991,12 @@ done: {
   spinwipe(stk, ctl);
   return out;
 }
+}
+
+void spinsign(const hand& handler, int32_t g) {
+  hand e = handler(ntrlmake(uint64_t(g)));
+  if (code* c = moldmain(e))
+    spinnorm(c);
+  else
+    evalnorm(e);
 }

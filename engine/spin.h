@@ -5,7 +5,15 @@
 // constant entered again while it was being computed.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/mold.h"
 #include "terms/hand.h"
 
 hand spinnorm(code* entry);  // the normal form of the compiled main expression
+
+// The runner of the signal slots (bothhook) while the compiled machine runs:
+// the handler term applied to the natural g, reduced by the compiled machine
+// (by the reference machine when the compiler does not cover it), the result
+// dropped.
+void spinsign(const hand& handler, int32_t g);

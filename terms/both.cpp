@@ -49,11 +49,39 @@ bothrunr& bothrunner() {
 
 void bothhook(bothrunr run) { bothrunner() = run; }
 
+volatile std::sig_atomic_t bothrang = 0;
+
+namespace {
+
+// One flag a signal, set by the signal handler and cleared when its handler
+// term is handed on.
+volatile std::sig_atomic_t bothcame[LIMSSIGS];
+
+}  // namespace
+
 void bothsign(int32_t g) {
   if (g < 0 || g >= LIMSSIGS) return;
-  hand* handler = bothsigs()[g];
-  if (!handler || !bothrunner()) return;
-  bothrunner()(*handler, g);
+  bothcame[g] = 1;
+  bothrang = 1;
+}
+
+void bothtend() {
+  static bool busy = false;
+  if (busy) return;
+  busy = true;
+  bothrang = 0;
+  bool came[LIMSSIGS];
+  for (int32_t g = 0; g < LIMSSIGS; ++g) {
+    came[g] = bothcame[g] != 0;
+    if (came[g]) bothcame[g] = 0;
+  }
+  for (int32_t g = 0; g < LIMSSIGS; ++g) {
+    if (!came[g]) continue;
+    hand* slot = bothsigs()[g];
+    // The handler term may install another in its own slot while it runs.
+    if (slot && bothrunner()) bothrunner()(hand(*slot), g);
+  }
+  busy = false;
 }
 
 // What the rest of the system takes for granted about this platform.

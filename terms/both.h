@@ -3,6 +3,7 @@
 // the signal slots. The fatal report is in host/both.h.
 #pragma once
 
+#include <csignal>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -40,10 +41,25 @@ hand** bothsigs();
 using bothrunr = void (*)(const hand& handler, int32_t g);
 void bothhook(bothrunr run);  // installs the runner of handler terms (null: none)
 
-// The signal handler: for a signal 0 to 31 whose slot holds a handler term,
-// hands that term and the signal number to the installed runner; any other
-// signal, and an empty slot, do nothing.
+// The signal handler: records that the signal g (0 to 31) has come, and
+// nothing else, since reducing a term allocates; any other signal does
+// nothing. The handler term runs when a machine next polls.
 void bothsign(int32_t g);
+
+// Not 0 while a signal has been recorded whose handler term has not run.
+extern volatile std::sig_atomic_t bothrang;
+
+// Hands the handler term of every signal recorded since the last call, by
+// its number, to the installed runner; an empty slot does nothing. Signals
+// that come while a handler term runs are run at a later poll, never inside
+// it.
+void bothtend();
+
+// What a machine does between two steps: one load of the flag when no
+// signal has come.
+inline void bothpoll() {
+  if (bothrang) bothtend();
+}
 
 // Debugging aids that nothing in a run calls.
 void bothshow(const std::string& a);  // writes the bytes of a to standard output, nothing added

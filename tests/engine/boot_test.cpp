@@ -16,8 +16,8 @@ class BootEnvironment : public ::testing::Environment {
 
 ::testing::Environment* const booted = ::testing::AddGlobalTestEnvironment(new BootEnvironment);
 
-// A handler in its slot is reduced applied to the signal number: here it
-// computes a constant, which the run stores and flags.
+// A handler in its slot is reduced applied to the signal number at the next
+// poll: here it computes a constant, which the run stores and flags.
 TEST(Boot, SignalHandlersAreReducedByTheEngine) {
   progrset();
   ASSERT_EQ(progload(0, "x\\K 0 hdl,\nhdl\\n\\sev,\nsev\\I 7").type, "Empty");
@@ -26,6 +26,8 @@ TEST(Boot, SignalHandlersAreReducedByTheEngine) {
   hand** table = bothsigs();
   table[5] = new hand("hdl");
   bothsign(5);
+  EXPECT_EQ(bothflag().count("sev"), 0u);
+  bothpoll();
   delete table[5];
   table[5] = nullptr;
   auto flag = bothflag().find("sev");

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <string>
 
 #include "builtins/args.h"
 #include "builtins/prim.h"
+#include "cbind/wait.h"
 #include "engine/mold.h"
 #include "engine/prog.h"
+#include "terms/both.h"
 #include "terms/self.h"
 
 namespace {
@@ -46,6 +49,8 @@ spinrun spinwith(const std::string& text, progmach mach) {
   primtabl()["lone"] = primslot{1, primlone};
   // Until the identity builtins join the registry, a stand-in for raws.
   primtabl().emplace("raws", primslot{2, primtrue});
+  // The registry has no name for signal; the tests give it one.
+  primtabl()["signal"] = primslot{2, primsignal};
   spinlogs().clear();
   spinrun r;
   note e = progload(0, text);
@@ -169,6 +174,39 @@ TEST(Spin, PostsAreEditedInPlaceOnlyWhenUnshared) {
 TEST(Spin, RedefinedLazyLettersRunOnTheReferenceMachine) {
   spinsame("x\\K 1 2,\nK\\a\\b\\b", false);
   spinsame("x\\raws 1 1", false);
+}
+
+// A handler term runs on the machine of the run, right after the builtin
+// that raised its signal and before anything else: in the reference machine
+// between two steps, in the compiled one between two instructions. SIGURG
+// (23) and SIGWINCH (28) are ignored by default, so a signal that finds no
+// handler changes nothing.
+TEST(Spin, SignalHandlersRunBetweenSteps) {
+  struct {
+    const char* text;
+    const char* logs;
+  } cases[] = {
+      {"x\\s{signal(23, hd)}r{raise 23}tapx 5,\nhd\\n\\tapx n", "23;5;"},
+      {"x\\k{7}s{signal(23, n\\tapx (n + k))}tapx(raise 23) + tapx(1)", "30;0;1;"},
+      {"x\\s{signal(23, hd)}r{raise 23}tapx(raise 23) + 1,\nhd\\n\\tapx n", "23;23;0;"},
+      // A second handler replaces the first; "0" restores the default.
+      {"x\\s{signal(23, hd)}t{signal(23, n\\tapx (n * 2))}r{raise 23}raise 23,\nhd\\n\\tapx n", "46;46;"},
+      {"x\\s{signal(28, hd)}t{signal(28, 0)}r{raise 28}tapx 1,\nhd\\n\\tapx n", "1;"},
+      // A handler that raises another signal: that one runs after it.
+      {"x\\s{signal(23, hd)}t{signal(28, n\\tapx n)}r{raise 23}tapx 1,\nhd\\n\\tapx(raise(28) + n)", "23;28;1;"},
+      // The handler computes a constant that the program uses after it.
+      {"x\\s{signal(23, n\\cc + n)}r{raise 23}tapx cc,\ncc\\tapx 3", "3;3;"},
+      {"x\\tapx(signal(32, hd) 1) + tapx(signal([a], hd) 2),\nhd\\n\\tapx n", "Z;Z;"},
+  };
+  for (const auto& c : cases) {
+    spinsame(c.text);
+    EXPECT_EQ(spinwith(c.text, progmach::best).logs, c.logs) << c.text;
+    for (int g : {23, 28}) std::signal(g, SIG_DFL);
+  }
+  for (int g : {23, 28}) {
+    delete bothsigs()[g];
+    bothsigs()[g] = nullptr;
+  }
 }
 
 }  // namespace

@@ -34,22 +34,41 @@ std::string ranwith[33];
 
 void bothtestrunr(const hand& handler, int32_t g) { ranwith[g] += handler.nodetext() + ";"; }
 
-// The slots hand a handler and its signal number to the installed runner:
-// only for 0 to 31, only for a filled slot, only once a runner is there.
-TEST(Both, SignalsGoToTheInstalledRunner) {
+// A runner that sees the signal 31 come while it runs.
+void bothtestself(const hand& handler, int32_t g) {
+  ranwith[g] += handler.nodetext() + ";";
+  if (g == 5) bothsign(31);
+}
+
+// The signal only records; the poll hands the handler and the signal number
+// to the installed runner: only for 0 to 31, only for a filled slot, only
+// once a runner is there, once for each poll however often the signal came.
+TEST(Both, SignalsAreRecordedAndRunAtThePoll) {
   hand** table = bothsigs();
   table[5] = new hand("f");
   table[31] = new hand("g");
   bothhook(nullptr);
   bothsign(5);
+  bothpoll();
   bothhook(bothtestrunr);
+  bothpoll();
   for (int32_t g : {5, 31, 0, 32, -1, 5}) bothsign(g);
-  bothhook(nullptr);
-  bothsign(31);
-  EXPECT_EQ(ranwith[5], "f;f;");
+  EXPECT_EQ(ranwith[5], "");
+  bothpoll();
+  EXPECT_EQ(ranwith[5], "f;");
   EXPECT_EQ(ranwith[31], "g;");
   EXPECT_EQ(ranwith[0], "");
   EXPECT_EQ(ranwith[32], "");
+  EXPECT_EQ(bothrang, 0);
+  // A signal that comes while a handler term runs waits for the next poll.
+  bothhook(bothtestself);
+  bothsign(5);
+  bothpoll();
+  EXPECT_EQ(ranwith[31], "g;");
+  EXPECT_NE(bothrang, 0);
+  bothpoll();
+  EXPECT_EQ(ranwith[31], "g;g;");
+  bothhook(nullptr);
   for (int g : {5, 31}) {
     delete table[g];
     table[g] = nullptr;
