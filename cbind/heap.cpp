@@ -27,13 +27,19 @@ hand heapsave(const hand& p) {
   });
 }
 
+// bzero's count: an integer whose word, read as signed, is not below 0.
+struct heapspan {
+  static bool test(const hand& x) { return ksize::test(x) && int64_t(bindword(x)) >= 0; }
+  static uint64_t take(const hand& x) { return bindword(x); }
+};
+
 void heapzero(unsigned char* d, uint64_t n) {
   for (uint64_t i = 0; i < n; ++i) d[i] = 0;
 }
 
 }  // namespace
 
-hand primbzero(hand p) { return bindcall<funit, kadr, knat>(p, heapzero); }
+hand primbzero(hand p) { return bindcall<funit, kadr, heapspan>(p, heapzero); }
 hand primcalloc(hand p) { return bindcall<fadr, ksize, ksize>(p, std::calloc); }
 hand primfree(hand p) { return bindcall<funit, kadr>(p, std::free); }
 hand primgets(hand p) { return heapload<int32_t>(p); }

@@ -8,7 +8,7 @@
 #include "builtins/prim.h"
 #include "terms/hand.h"
 
-hand primbzero(hand p);    // zeroes a2 bytes from a1, one at a time; a negative a2 answers "Z"
+hand primbzero(hand p);    // zeroes a2 bytes from a1, one at a time; a2 negative as a signed word answers "Z"
 hand primcalloc(hand p);   // a zeroed block of a1 elements of a2 bytes; 0 when none
 hand primfree(hand p);     // gives the block a1 back; 0 does nothing
 hand primgets(hand p);     // the 4 bytes at a1, signed

@@ -65,4 +65,16 @@ TEST_F(Heap, GuardsAnswerZ) {
   EXPECT_EQ(std::string(b, b + 4), std::string("\x09\0\0\x09", 4));
 }
 
+// bzero's count is the word of its integer, taken modulo 2^64 like every
+// other: a word from 2^63 up is a count below 0.
+TEST_F(Heap, BzeroCountsTheWord) {
+  unsigned char b[4] = {9, 9, 9, 9};
+  EXPECT_EQ(valsshow(callprim("bzero", {calladdr(b), vals("018446744073709551614")})), "I");  // 2 - 2^64
+  EXPECT_EQ(std::string(b, b + 4), std::string("\0\0\x09\x09", 4));
+  for (const char* big : {"9223372036854775808", "18446744073709551615"}) {
+    EXPECT_EQ(valsshow(callprim("bzero", {calladdr(b + 2), vals(big)})), "Z") << big;
+  }
+  EXPECT_EQ(std::string(b, b + 4), std::string("\0\0\x09\x09", 4));
+}
+
 }  // namespace
