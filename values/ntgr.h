@@ -33,8 +33,8 @@ hand ntgrmake(int64_t x);  // the canonical leaf of x
 bool ntgrfits(const node* u, int64_t& v);
 int64_t ntgrword(const hand& p);  // the low 64 bits, two's complement
 int64_t ntgrvalu(const hand& p);  // the low 64 bits
-char* ntgrptrb(const hand& p);  // the address of those 64 bits
-char* ntgrptra(const hand& p);  // the same
+char* ntgrptrb(const hand& p);  // the low 64 bits read as an address
+char* ntgrptra(const hand& p);  // the same, read from ntgrvalu
 std::string ntgrtext(const hand& p);  // the canonical decimal text
 std::string ntgrbits(const hand& p);  // "" for a list with a malformed cell or tail
 std::string ntgrdcml(const hand& p);  // the magnitude as a dcml
