@@ -34,7 +34,7 @@ hand backleaf(item x) {
 }
 
 // The term of an object whose items all have their terms.
-hand backmake(obj* o) {
+hand backmake(objc* o) {
   if (o->kind == ITEMHUGE) return hugeterm(o);
   if (o->kind == ITEMPAPS) {
     MUST(!o->lazy);
@@ -45,7 +45,7 @@ hand backmake(obj* o) {
   MUST(o->kind == ITEMCLOS);
   // The lambda at the depth reached, with what it captured and the
   // arguments applied so far substituted, as the reference machine holds it.
-  const ast* lam = o->h.a;
+  const expr* lam = o->h.a;
   size_t caps = lam->free.size();
   size_t applied = size_t(o->n) - caps;
   hand t = lam->terms[applied];
@@ -58,12 +58,12 @@ hand backmake(obj* o) {
 
 hand backterm(item x) {
   if (!itemheap(x)) return backleaf(x);
-  obj* root = itemobjc(x);
+  objc* root = itemobjc(x);
   if (root->back) return hand(root->back);
   // Children first, with a work list: a list is a deep chain of objects.
-  std::vector<obj*> todo{root};
+  std::vector<objc*> todo{root};
   while (!todo.empty()) {
-    obj* o = todo.back();
+    objc* o = todo.back();
     if (o->back) {
       todo.pop_back();
       continue;

@@ -36,7 +36,7 @@ void hugeseen(item x, hugeview& w) {
     w.d = w.own;
     return;
   }
-  const obj* o = itemobjc(x);
+  const objc* o = itemobjc(x);
   w.neg = o->lazy != 0;
   w.d = reinterpret_cast<const uint32_t*>(o->v);
   w.n = size_t(o->h.k);
@@ -74,7 +74,7 @@ item hugemake(bool neg, std::vector<uint32_t>& r) {
     if (m <= most) return itemwrap(neg ? int64_t(0 - uint64_t(m)) : int64_t(uint64_t(m)));
   }
   MUST(r.size() <= HUGEMOST);
-  obj* o = itemmake(ITEMHUGE, int((r.size() + 1) / 2));
+  objc* o = itemmake(ITEMHUGE, int((r.size() + 1) / 2));
   o->lazy = neg;
   o->h.k = r.size();
   std::memcpy(o->v, r.data(), r.size() * sizeof(uint32_t));
@@ -148,7 +148,7 @@ item hugeread(const char* s, size_t len, bool neg) {
   return hugemake(neg, r);
 }
 
-hand hugeterm(const obj* o) {
+hand hugeterm(const objc* o) {
   const uint32_t* d = reinterpret_cast<const uint32_t*>(o->v);
   size_t n = size_t(o->h.k);
   std::string t;

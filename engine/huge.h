@@ -16,7 +16,7 @@
 // are s[0..len), negative when neg: a small integer when it fits.
 item hugeread(const char* s, size_t len, bool neg);
 // The integer literal of a huge item.
-hand hugeterm(const obj* o);
+hand hugeterm(const objc* o);
 bool hugesane(item x);  // a huge integer
 
 // The arithmetic operators on two integers (small or huge): '+' plus,

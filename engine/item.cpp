@@ -11,23 +11,23 @@ namespace {
 // drops partial applications, closures and list cells at every step.
 constexpr int ITEMLISTS = 16;
 
-obj*& itemlist(int n) {
-  static obj* lists[ITEMLISTS] = {};
+objc*& itemlist(int n) {
+  static objc* lists[ITEMLISTS] = {};
   return lists[n];
 }
 
-size_t itemsize(int n) { return sizeof(obj) + sizeof(item) * size_t(n); }
+size_t itemsize(int n) { return sizeof(objc) + sizeof(item) * size_t(n); }
 
 }  // namespace
 
-obj* itemmake(uint8_t kind, int n) {
+objc* itemmake(uint8_t kind, int n) {
   MUST(n >= 0 && n <= 0xFFFF);
-  obj* o;
+  objc* o;
   if (n < ITEMLISTS && itemlist(n)) {
     o = itemlist(n);
-    itemlist(n) = reinterpret_cast<obj*>(o->back);
+    itemlist(n) = reinterpret_cast<objc*>(o->back);
   } else {
-    o = static_cast<obj*>(std::malloc(itemsize(n)));
+    o = static_cast<objc*>(std::malloc(itemsize(n)));
     MUST(o != nullptr);
   }
   o->refs = 1;
@@ -40,7 +40,7 @@ obj* itemmake(uint8_t kind, int n) {
 }
 
 item itemnode(const hand& h) {
-  obj* o = itemmake(ITEMNODE, 0);
+  objc* o = itemmake(ITEMNODE, 0);
   o->back = h.n;
   nodekeep(h.n);
   return itemfrom(o);
@@ -48,14 +48,14 @@ item itemnode(const hand& h) {
 
 // Releases without native recursion: a long list is a deep chain of
 // objects, so the objects whose count reaches zero wait on a work list.
-void itemfree(obj* o) {
-  static std::vector<obj*> todo;
+void itemfree(objc* o) {
+  static std::vector<objc*> todo;
   static bool busy = false;
   todo.push_back(o);
   if (busy) return;
   busy = true;
   while (!todo.empty()) {
-    obj* u = todo.back();
+    objc* u = todo.back();
     todo.pop_back();
     for (int i = 0; u->kind != ITEMHUGE && i < u->n; ++i) {
       item x = u->v[i];

@@ -14,7 +14,7 @@
 #include "terms/hand.h"
 
 struct glob;  // a name of the compiled program (engine/mold.h)
-struct ast;   // an expression of the compiled program (engine/mold.h)
+struct expr;  // an expression of the compiled program (engine/mold.h)
 
 using item = uint64_t;  // one value of the compiled machine
 
@@ -30,7 +30,7 @@ enum : uint8_t {
 };
 
 // A counted object on the heap.
-struct obj {
+struct objc {
   uint32_t refs;
   uint8_t kind;
   uint8_t lazy;  // a partial application that holds unevaluated arguments
@@ -38,7 +38,7 @@ struct obj {
   node* back;    // the term this object stands for, once built (one reference)
   union {
     glob* g;
-    ast* a;
+    expr* a;
     uint64_t k;
   } h;
   item v[];
@@ -58,13 +58,13 @@ inline glob* itemgrab(item x) { return reinterpret_cast<glob*>(x & ~item(7)); } 
 inline item itemname(const glob* g) { return reinterpret_cast<item>(g) | 2; }  // the item of the name g
 
 inline bool itemheap(item x) { return x != 0 && (x & 7) == 0; }  // x is a counted object
-inline obj* itemobjc(item x) { return reinterpret_cast<obj*>(x); }  // the object x holds
-inline item itemfrom(const obj* o) { return reinterpret_cast<item>(o); }  // the item of the object o
+inline objc* itemobjc(item x) { return reinterpret_cast<objc*>(x); }  // the object x holds
+inline item itemfrom(const objc* o) { return reinterpret_cast<item>(o); }  // the item of the object o
 
 // An item that needs evaluation: a compiled expression, an application, a term.
 inline bool itemlate(item x) { return itemheap(x) && itemobjc(x)->kind >= ITEMTHNK; }
 
-void itemfree(obj* o);  // releases an object whose count has reached zero
+void itemfree(objc* o);  // releases an object whose count has reached zero
 // Takes one more reference to x; returns x.
 inline item itemkeep(item x) {
   if (itemheap(x)) ++itemobjc(x)->refs;
@@ -89,7 +89,7 @@ inline item itemtake(item& slot) {
 
 // A new object of the kind with room for n items, count 1; the caller
 // writes all n.
-obj* itemmake(uint8_t kind, int n);
+objc* itemmake(uint8_t kind, int n);
 // A new object holding the node of h.
 item itemnode(const hand& h);
 // The node an object stands for: its own node, or the one built for it.

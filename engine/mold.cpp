@@ -32,7 +32,7 @@ struct moldstat {
   std::deque<glob> globs;
   std::unordered_map<std::string, glob*> names;
   glob* comb[256] = {};
-  std::deque<ast> asts;
+  std::deque<expr> exprs;
   std::deque<code> codes;
   std::deque<site> sites;
   std::vector<char> letters;  // binder -> letter
@@ -54,35 +54,35 @@ void moldfail(const std::string& why) {
   S.ok = false;
 }
 
-ast* moldnode(uint8_t kind) {
+expr* moldnode(uint8_t kind) {
   moldstat& S = moldall();
-  S.asts.emplace_back();
-  ast* e = &S.asts.back();
+  S.exprs.emplace_back();
+  expr* e = &S.exprs.back();
   e->kind = kind;
   return e;
 }
 
-ast* moldlits(item x) {
-  ast* e = moldnode(ASTLITS);
+expr* moldlits(item x) {
+  expr* e = moldnode(EXPRLITS);
   e->lit = x;
   return e;
 }
 
-ast* moldname(glob* g) {
-  ast* e = moldnode(ASTNAME);
+expr* moldname(glob* g) {
+  expr* e = moldnode(EXPRNAME);
   e->g = g;
   return e;
 }
 
-ast* moldapps(ast* head, std::vector<ast*> args) {
+expr* moldapps(expr* head, std::vector<expr*> args) {
   if (args.empty()) return head;
-  if (head->kind == ASTAPPS) {
-    std::vector<ast*> all = head->args;
+  if (head->kind == EXPRAPPS) {
+    std::vector<expr*> all = head->args;
     all.insert(all.end(), args.begin(), args.end());
     args = std::move(all);
     head = head->head;
   }
-  ast* e = moldnode(ASTAPPS);
+  expr* e = moldnode(EXPRAPPS);
   e->head = head;
   e->args = std::move(args);
   return e;
@@ -97,7 +97,7 @@ int moldbind(char letter) {
 // ---------------------------------------------------------------------------
 // Terms to expressions
 
-struct moldscope {
+struct moldscop {
   std::vector<std::pair<char, int>> v;
   int find(char c) const {
     for (size_t i = v.size(); i-- > 0;)
@@ -106,9 +106,9 @@ struct moldscope {
   }
 };
 
-ast* moldfold(glob* g);
+expr* moldfold(glob* g);
 
-ast* moldleaf(const hand& t, const moldscope& sc) {
+expr* moldleaf(const hand& t, const moldscop& sc) {
   std::string text = t.nodetext();
   if (text.size() == 1 && text[0] >= 'a' && text[0] <= 'z') {
     int b = sc.find(text[0]);
@@ -116,7 +116,7 @@ ast* moldleaf(const hand& t, const moldscope& sc) {
       moldfail("a free letter");
       return moldlits(itemwrap(0));
     }
-    ast* e = moldnode(ASTVARS);
+    expr* e = moldnode(EXPRVARS);
     e->id = b;
     return e;
   }
@@ -129,12 +129,12 @@ ast* moldleaf(const hand& t, const moldscope& sc) {
     if (g->arity > 0) return moldname(g);
     // A builtin without parameters is called at every use.
     if (g->kind == GLOBBUIL) {
-      ast* e = moldnode(ASTAPPS);
+      expr* e = moldnode(EXPRAPPS);
       e->head = moldname(g);
       return e;
     }
-    if (ast* f = moldfold(g)) return f;
-    ast* e = moldnode(ASTCONS);
+    if (expr* f = moldfold(g)) return f;
+    expr* e = moldnode(EXPRCONS);
     e->g = g;
     return e;
   }
@@ -159,13 +159,13 @@ void moldbase() {
   moldall().stack = reinterpret_cast<uintptr_t>(&here);
 }
 
-ast* moldbuild(const hand& t, moldscope& sc) {
+expr* moldbuild(const hand& t, moldscop& sc) {
   moldstat& S = moldall();
   if (!molddown()) {
     --S.depth;
     return moldlits(itemwrap(0));
   }
-  ast* out;
+  expr* out;
   if (t.u()) {
     out = moldleaf(t, sc);
   } else if (selfshot(t)) {
@@ -173,7 +173,7 @@ ast* moldbuild(const hand& t, moldscope& sc) {
   } else {
     char form = selfform(t);
     if (form == 'u') {
-      ast* e = moldnode(ASTLAMB);
+      expr* e = moldnode(EXPRLAMB);
       hand b = t;
       size_t mark = sc.v.size();
       while (selfform(b) == 'u') {
@@ -187,7 +187,7 @@ ast* moldbuild(const hand& t, moldscope& sc) {
       sc.v.resize(mark);
       out = e;
     } else if (form == 'i') {
-      ast* e = moldnode(ASTLETS);
+      expr* e = moldnode(EXPRLETS);
       char key = t.q().q().r().t();
       e->val = moldbuild(t.q().r(), sc);
       e->id = moldbind(key);
@@ -202,8 +202,8 @@ ast* moldbuild(const hand& t, moldscope& sc) {
         spine.push_back(h.r());
         h = h.q();
       }
-      ast* head = moldbuild(h, sc);
-      std::vector<ast*> args;
+      expr* head = moldbuild(h, sc);
+      std::vector<expr*> args;
       for (size_t i = spine.size(); i-- > 0;) args.push_back(moldbuild(spine[i], sc));
       out = moldapps(head, std::move(args));
     }
@@ -215,11 +215,11 @@ ast* moldbuild(const hand& t, moldscope& sc) {
 // A constant whose value is known without running anything: a body that is a
 // literal, a string, a name with parameters, or another such constant (a
 // chain of them followed in a loop: programs may chain very many).
-ast* moldfold(glob* g) {
+expr* moldfold(glob* g) {
   if (g->kind != GLOBCONS || g->state == CONSEACH) return nullptr;
   const oathmap& oath = bothdefs();
   std::vector<glob*> chain;
-  ast* out = nullptr;
+  expr* out = nullptr;
   for (glob* h = g;;) {
     if (h->fold) {
       out = h->fold;
@@ -263,25 +263,25 @@ void moldunio(std::vector<int>& a, const std::vector<int>& b) {
   a = std::move(out);
 }
 
-const std::vector<int>& moldfree(ast* e) {
+const std::vector<int>& moldfree(expr* e) {
   if (e->freeknown) return e->free;
   std::vector<int> f;
   switch (e->kind) {
-    case ASTVARS: f.push_back(e->id); break;
-    case ASTLAMB: {
+    case EXPRVARS: f.push_back(e->id); break;
+    case EXPRLAMB: {
       f = moldfree(e->body);
       for (int p : e->parm) f.erase(std::remove(f.begin(), f.end(), p), f.end());
       break;
     }
-    case ASTLETS: {
+    case EXPRLETS: {
       f = moldfree(e->body);
       f.erase(std::remove(f.begin(), f.end(), e->id), f.end());
       moldunio(f, moldfree(e->val));
       break;
     }
-    case ASTAPPS:
+    case EXPRAPPS:
       f = moldfree(e->head);
-      for (ast* a : e->args) moldunio(f, moldfree(a));
+      for (expr* a : e->args) moldunio(f, moldfree(a));
       break;
     default: break;
   }
@@ -292,19 +292,19 @@ const std::vector<int>& moldfree(ast* e) {
 
 // An expression whose evaluation is already its value: no step of the
 // reference machine would do anything to it.
-bool moldvalu(ast* e) {
+bool moldvalu(expr* e) {
   switch (e->kind) {
-    case ASTVARS:
-    case ASTLITS:
-    case ASTNAME:
-    case ASTLAMB: return true;
-    case ASTAPPS: {
+    case EXPRVARS:
+    case EXPRLITS:
+    case EXPRNAME:
+    case EXPRLAMB: return true;
+    case EXPRAPPS: {
       size_t n = e->args.size();
-      ast* h = e->head;
-      bool part = (h->kind == ASTNAME && n < size_t(h->g->arity) && h->g->kind != GLOBFORM) ||
-                  (h->kind == ASTLAMB && n < h->parm.size());
+      expr* h = e->head;
+      bool part = (h->kind == EXPRNAME && n < size_t(h->g->arity) && h->g->kind != GLOBFORM) ||
+                  (h->kind == EXPRLAMB && n < h->parm.size());
       if (!part) return false;
-      for (ast* a : e->args)
+      for (expr* a : e->args)
         if (!moldvalu(a)) return false;
       return true;
     }
@@ -317,14 +317,14 @@ bool moldvalu(ast* e) {
 
 enum moldposn { MOLDVALU, MOLDRETS };
 
-struct moldgen {
+struct moldunit {
   code* c;
   std::unordered_map<int, uint16_t> slots;
   int top = 0;
   int fuel = MOLDFUEL;
 };
 
-uint16_t moldtake(moldgen& G, int n) {
+uint16_t moldtake(moldunit& G, int n) {
   int s = G.top;
   G.top += n;
   if (G.top > int(G.c->nslots)) G.c->nslots = uint32_t(G.top);
@@ -332,8 +332,8 @@ uint16_t moldtake(moldgen& G, int n) {
   return uint16_t(s);
 }
 
-size_t moldemit(moldgen& G, uint16_t op, uint16_t a = 0, uint16_t b = 0, uint16_t c = 0) {
-  ins i;
+size_t moldemit(moldunit& G, uint16_t op, uint16_t a = 0, uint16_t b = 0, uint16_t c = 0) {
+  insn i;
   i.op = op;
   i.a = a;
   i.b = b;
@@ -347,9 +347,9 @@ size_t moldemit(moldgen& G, uint16_t op, uint16_t a = 0, uint16_t b = 0, uint16_
   return G.c->list.size() - 1;
 }
 
-uint32_t moldhere(moldgen& G) { return uint32_t(G.c->list.size()); }
+uint32_t moldhere(moldunit& G) { return uint32_t(G.c->list.size()); }
 
-uint16_t moldslot(moldgen& G, int id) {
+uint16_t moldslot(moldunit& G, int id) {
   auto it = G.slots.find(id);
   if (it == G.slots.end()) {
     moldfail("an unbound binder");
@@ -358,7 +358,8 @@ uint16_t moldslot(moldgen& G, int id) {
   return it->second;
 }
 
-site* moldsite(moldgen& G, ast* e, const std::vector<int>& caps, const std::vector<uint16_t>& more) {
+site* moldsite(moldunit& G, expr* e, const std::vector<int>& caps,
+               const std::vector<uint16_t>& more) {
   moldstat& S = moldall();
   S.sites.emplace_back();
   site* s = &S.sites.back();
@@ -368,68 +369,70 @@ site* moldsite(moldgen& G, ast* e, const std::vector<int>& caps, const std::vect
   return s;
 }
 
-void moldgenr(moldgen& G, ast* e, moldposn p, uint16_t d);
-void moldgapp(moldgen& G, ast* h, std::vector<ast*> args, moldposn p, uint16_t d);
-void moldlets(moldgen& G, ast* e, const std::vector<ast*>& args, moldposn p, uint16_t d);
+void moldgenr(moldunit& G, expr* e, moldposn p, uint16_t d);
+void moldgapp(moldunit& G, expr* h, std::vector<expr*> args, moldposn p, uint16_t d);
+void moldlets(moldunit& G, expr* e, const std::vector<expr*>& args, moldposn p, uint16_t d);
 
-void moldrets(moldgen& G, moldposn p, uint16_t r) {
-  if (p == MOLDRETS) moldemit(G, OPRETS, r);
+void moldrets(moldunit& G, moldposn p, uint16_t r) {
+  if (p == MOLDRETS) moldemit(G, INSNRETS, r);
 }
 
 // The slot a value is made in: d for a value, a new temporary for a return.
-uint16_t moldinto(moldgen& G, moldposn p, uint16_t d) { return p == MOLDVALU ? d : moldtake(G, 1); }
+uint16_t moldinto(moldunit& G, moldposn p, uint16_t d) {
+  return p == MOLDVALU ? d : moldtake(G, 1);
+}
 
-void moldthkn(moldgen& G, ast* e, uint16_t d) {
-  size_t k = moldemit(G, OPTHNK, d);
+void moldthkn(moldunit& G, expr* e, uint16_t d) {
+  size_t k = moldemit(G, INSNTHNK, d);
   G.c->list[k].s = moldsite(G, e, moldfree(e), {});
 }
 
-void moldclos(moldgen& G, ast* lam, const std::vector<uint16_t>& applied, uint16_t d) {
+void moldclos(moldunit& G, expr* lam, const std::vector<uint16_t>& applied, uint16_t d) {
   moldlamb(lam);
   if (applied.empty() && moldfree(lam).empty()) {
     // A lambda that captures nothing is one value, made here.
     if (!lam->lit) {
-      obj* o = itemmake(ITEMCLOS, 0);
+      objc* o = itemmake(ITEMCLOS, 0);
       o->h.a = lam;
       lam->lit = itemfrom(o);
     }
-    moldemit(G, OPLITS, d);
+    moldemit(G, INSNLITS, d);
     G.c->list.back().i = lam->lit;
     return;
   }
-  size_t k = moldemit(G, OPCLOS, d);
+  size_t k = moldemit(G, INSNCLOS, d);
   G.c->list[k].s = moldsite(G, lam, moldfree(lam), applied);
 }
 
 // A value or an unevaluated argument in slot d.
-void moldpend(moldgen& G, ast* e, uint16_t d) {
+void moldpend(moldunit& G, expr* e, uint16_t d) {
   if (moldvalu(e))
     moldgenr(G, e, MOLDVALU, d);
   else
     moldthkn(G, e, d);
 }
 
-ast* moldinst(ast* t, const std::vector<ast*>& args) {
-  if (t->kind == ASTPARM) return args[size_t(t->id)];
-  if (t->kind != ASTAPPS) return t;
-  std::vector<ast*> as;
-  for (ast* a : t->args) as.push_back(moldinst(a, args));
+expr* moldinst(expr* t, const std::vector<expr*>& args) {
+  if (t->kind == EXPRPARM) return args[size_t(t->id)];
+  if (t->kind != EXPRAPPS) return t;
+  std::vector<expr*> as;
+  for (expr* a : t->args) as.push_back(moldinst(a, args));
   return moldapps(moldinst(t->head, args), std::move(as));
 }
 
-void moldappy(moldgen& G, uint16_t fs, const std::vector<ast*>& args, moldposn p, uint16_t d);
+void moldappy(moldunit& G, uint16_t fs, const std::vector<expr*>& args, moldposn p, uint16_t d);
 
 // f applied to args, f a value in slot fs known only when the code runs.
-void moldappx(moldgen& G, uint16_t fs, const std::vector<ast*>& args, moldposn p, uint16_t d) {
-  ast* lam = args.size() == 2 ? args[1] : nullptr;
-  if (!lam || lam->kind != ASTLAMB || lam->parm.size() != 2) {
+void moldappx(moldunit& G, uint16_t fs, const std::vector<expr*>& args, moldposn p, uint16_t d) {
+  expr* lam = args.size() == 2 ? args[1] : nullptr;
+  if (!lam || lam->kind != EXPRLAMB || lam->parm.size() != 2) {
     moldappy(G, fs, args, p, d);
     return;
   }
   // f a (h\t\b), f most often a list: for a cell J x y, which gives
   // (h\t\b) x y, b runs here with x and y in the slots of h and t.
   uint16_t sh = moldtake(G, 1), st = moldtake(G, 1);
-  size_t cell = moldemit(G, OPCELL, fs, sh, st);
+  size_t cell = moldemit(G, INSNCELL, fs, sh, st);
   G.slots[lam->parm[0]] = sh;
   G.slots[lam->parm[1]] = st;
   int mark = G.top;
@@ -437,23 +440,23 @@ void moldappx(moldgen& G, uint16_t fs, const std::vector<ast*>& args, moldposn p
   G.top = mark;
   G.slots.erase(lam->parm[0]);
   G.slots.erase(lam->parm[1]);
-  size_t end = p == MOLDVALU ? moldemit(G, OPJUMP) : SIZE_MAX;
+  size_t end = p == MOLDVALU ? moldemit(G, INSNJUMP) : SIZE_MAX;
   G.c->list[cell].m = moldhere(G);
   moldappy(G, fs, args, p, d);
   if (end != SIZE_MAX) G.c->list[end].j = moldhere(G);
 }
 
-void moldappy(moldgen& G, uint16_t fs, const std::vector<ast*>& args, moldposn p, uint16_t d) {
+void moldappy(moldunit& G, uint16_t fs, const std::vector<expr*>& args, moldposn p, uint16_t d) {
   size_t n = args.size();
   std::vector<size_t> ends;
   size_t test = SIZE_MAX;
   if (n >= 2) {
     // K a b ... is a ..., H a b ... is b ...: a compare just made into fs
     // branches at once.
-    test = moldemit(G, OPTEST, fs);
+    test = moldemit(G, INSNTEST, fs);
     if (test > 0) {
-      ins& prev = G.c->list[test - 1];
-      if (prev.op >= OPLESS && prev.op <= OPDIFF && prev.a == fs) prev.j = 1;
+      insn& prev = G.c->list[test - 1];
+      if (prev.op >= INSNLESS && prev.op <= INSNDIFF && prev.a == fs) prev.j = 1;
     }
   }
   uint16_t base = moldtake(G, int(n));
@@ -465,9 +468,9 @@ void moldappy(moldgen& G, uint16_t fs, const std::vector<ast*>& args, moldposn p
       all = false;
   }
   auto apply = [&] {
-    size_t k = moldemit(G, p == MOLDVALU ? OPAPPV : OPTAPV, d, fs, base);
+    size_t k = moldemit(G, p == MOLDVALU ? INSNAPPV : INSNTAPV, d, fs, base);
     G.c->list[k].m = uint32_t(n);
-    if (p == MOLDVALU) ends.push_back(moldemit(G, OPJUMP));
+    if (p == MOLDVALU) ends.push_back(moldemit(G, INSNJUMP));
   };
   if (all) {
     apply();
@@ -477,11 +480,11 @@ void moldappy(moldgen& G, uint16_t fs, const std::vector<ast*>& args, moldposn p
     // has them evaluated here first to last, any other takes them as they are.
     for (size_t i = 0; i < n; ++i)
       if (!moldvalu(args[i])) moldthkn(G, args[i], uint16_t(base + i));
-    size_t stri = moldemit(G, OPSTRI, fs, uint16_t(n));
+    size_t stri = moldemit(G, INSNSTRI, fs, uint16_t(n));
     apply();
     G.c->list[stri].j = moldhere(G);
     for (size_t i = 0; i < n; ++i)
-      if (!moldvalu(args[i])) moldemit(G, OPEVAL, uint16_t(base + i));
+      if (!moldvalu(args[i])) moldemit(G, INSNEVAL, uint16_t(base + i));
     apply();
   }
   if (test != SIZE_MAX) {
@@ -492,12 +495,12 @@ void moldappy(moldgen& G, uint16_t fs, const std::vector<ast*>& args, moldposn p
       else
         G.c->list[test].m = here;
       int mark = G.top;
-      moldgapp(G, args[size_t(side)], std::vector<ast*>(args.begin() + 2, args.end()), p, d);
+      moldgapp(G, args[size_t(side)], std::vector<expr*>(args.begin() + 2, args.end()), p, d);
       G.top = mark;
-      if (p == MOLDVALU) ends.push_back(moldemit(G, OPJUMP));
+      if (p == MOLDVALU) ends.push_back(moldemit(G, INSNJUMP));
     }
     if (test > 0) {
-      ins& prev = G.c->list[test - 1];
+      insn& prev = G.c->list[test - 1];
       if (prev.j == 1) {
         prev.j = G.c->list[test].j;
         prev.m = G.c->list[test].m;
@@ -509,10 +512,11 @@ void moldappy(moldgen& G, uint16_t fs, const std::vector<ast*>& args, moldposn p
 
 uint16_t moldfast(const std::string& name) {
   static const std::map<std::string, uint16_t> ops = {
-      {"plus", OPPLUS}, {"dash", OPDASH}, {"mult", OPMULT}, {"over", OPOVER}, {"cent", OPCENT},
-      {"less", OPLESS}, {"gteq", OPGTEQ}, {"same", OPSAME}, {"diff", OPDIFF}};
+      {"plus", INSNPLUS}, {"dash", INSNDASH}, {"mult", INSNMULT}, {"over", INSNOVER},
+      {"cent", INSNCENT}, {"less", INSNLESS}, {"gteq", INSNGTEQ}, {"same", INSNSAME},
+      {"diff", INSNDIFF}};
   auto it = ops.find(name);
-  return it == ops.end() ? uint16_t(OPPRIM) : it->second;
+  return it == ops.end() ? uint16_t(INSNPRIM) : it->second;
 }
 
 // Counts one level of the compiler's recursion for as long as it lives.
@@ -521,73 +525,73 @@ struct molddeep {
   ~molddeep() { --moldall().depth; }
 };
 
-void moldgapp(moldgen& G, ast* h, std::vector<ast*> args, moldposn p, uint16_t d) {
+void moldgapp(moldunit& G, expr* h, std::vector<expr*> args, moldposn p, uint16_t d) {
   molddeep deep;
   if (!deep.ok) return;
-  if (h->kind == ASTAPPS) {
-    std::vector<ast*> all = h->args;
+  if (h->kind == EXPRAPPS) {
+    std::vector<expr*> all = h->args;
     all.insert(all.end(), args.begin(), args.end());
     args = std::move(all);
     h = h->head;
   }
   size_t n = args.size();
-  if (n == 0 && !(h->kind == ASTNAME && h->g->arity == 0)) {
+  if (n == 0 && !(h->kind == EXPRNAME && h->g->arity == 0)) {
     moldgenr(G, h, p, d);
     return;
   }
   switch (h->kind) {
-    case ASTNAME: {
+    case EXPRNAME: {
       glob* g = h->g;
       size_t a = size_t(g->arity);
       if (g->kind == GLOBLAZY && n >= a && G.fuel > 0) {
         --G.fuel;
-        std::vector<ast*> rest(args.begin() + long(a), args.end());
-        ast* body = moldinst(g->tmpl, std::vector<ast*>(args.begin(), args.begin() + long(a)));
+        std::vector<expr*> rest(args.begin() + long(a), args.end());
+        expr* body = moldinst(g->tmpl, std::vector<expr*>(args.begin(), args.begin() + long(a)));
         moldgapp(G, body, rest, p, d);
         return;
       }
       if (n < a) {
         bool all = true;
-        for (ast* x : args) all = all && moldvalu(x);
+        for (expr* x : args) all = all && moldvalu(x);
         if (all || p == MOLDVALU || !g->lazy) {
           uint16_t base = moldtake(G, int(n));
           for (size_t i = 0; i < n; ++i) moldgenr(G, args[i], MOLDVALU, uint16_t(base + i));
           uint16_t r = moldinto(G, p, d);
-          moldemit(G, OPPAPS, r, base, uint16_t(n));
+          moldemit(G, INSNPAPS, r, base, uint16_t(n));
           G.c->list.back().g = g;
           moldrets(G, p, r);
           return;
         }
         // A lazy head short of arguments, as the return: the pending
         // arguments of the frames on top may complete it.
-        size_t chk = moldemit(G, OPLCHK, uint16_t(a - n));
+        size_t chk = moldemit(G, INSNLCHK, uint16_t(a - n));
         uint16_t base = moldtake(G, int(n));
         for (size_t i = 0; i < n; ++i) moldgenr(G, args[i], MOLDVALU, uint16_t(base + i));
-        moldemit(G, OPPAPS, base, base, uint16_t(n));
+        moldemit(G, INSNPAPS, base, base, uint16_t(n));
         G.c->list.back().g = g;
-        moldemit(G, OPRETS, base);
+        moldemit(G, INSNRETS, base);
         G.c->list[chk].j = moldhere(G);
         for (size_t i = 0; i < n; ++i) moldpend(G, args[i], uint16_t(base + i));
-        moldemit(G, OPLAZY, 0, base, uint16_t(n));
+        moldemit(G, INSNLAZY, 0, base, uint16_t(n));
         G.c->list.back().g = g;
         return;
       }
       if (g->kind == GLOBBUIL) {
-        uint16_t op = (a == 2 && g->regar == 2) ? moldfast(g->name) : uint16_t(OPPRIM);
+        uint16_t op = (a == 2 && g->regar == 2) ? moldfast(g->name) : uint16_t(INSNPRIM);
         uint16_t base = moldtake(G, int(a) > 0 ? int(a) : 1);
         uint16_t r = (n == a) ? moldinto(G, p, d) : base;
-        if (op == OPPRIM) {
+        if (op == INSNPRIM) {
           for (size_t i = 0; i < a; ++i) moldgenr(G, args[i], MOLDVALU, uint16_t(base + i));
-          moldemit(G, OPPRIM, r, base, uint16_t(a));
+          moldemit(G, INSNPRIM, r, base, uint16_t(a));
         } else {
           // An operand is read from its variable's slot, or is the one
           // literal the instruction holds; others are evaluated first.
           uint16_t from[2];
           item k = 0;
           for (size_t i = 0; i < 2; ++i) {
-            if (args[i]->kind == ASTVARS) {
+            if (args[i]->kind == EXPRVARS) {
               from[i] = moldslot(G, args[i]->id);
-            } else if (args[i]->kind == ASTLITS && !k) {
+            } else if (args[i]->kind == EXPRLITS && !k) {
               k = args[i]->lit;
               from[i] = MOLDKEPT;
             } else {
@@ -603,13 +607,13 @@ void moldgapp(moldgen& G, ast* h, std::vector<ast*> args, moldposn p, uint16_t d
           moldrets(G, p, r);
           return;
         }
-        moldappx(G, r, std::vector<ast*>(args.begin() + long(a), args.end()), p, d);
+        moldappx(G, r, std::vector<expr*>(args.begin() + long(a), args.end()), p, d);
         return;
       }
       if (g->kind == GLOBUSER && n == a) {
         uint16_t base = moldtake(G, int(n));
         for (size_t i = 0; i < n; ++i) moldgenr(G, args[i], MOLDVALU, uint16_t(base + i));
-        moldemit(G, p == MOLDVALU ? OPCALL : OPTAIL, d, base, uint16_t(n));
+        moldemit(G, p == MOLDVALU ? INSNCALL : INSNTAIL, d, base, uint16_t(n));
         G.c->list.back().g = g;
         return;
       }
@@ -622,9 +626,9 @@ void moldgapp(moldgen& G, ast* h, std::vector<ast*> args, moldposn p, uint16_t d
         uint16_t rb = moldtake(G, int(m));
         for (size_t j = 0; j < m; ++j) moldpend(G, args[a + j], uint16_t(rb + j));
         size_t pret = SIZE_MAX;
-        if (p == MOLDVALU) pret = moldemit(G, OPPRET, d);
-        for (size_t j = m; j-- > 0;) moldemit(G, OPPUSH, uint16_t(rb + j));
-        moldemit(G, p == MOLDVALU ? OPENTR : OPTENT, 0, base, uint16_t(a));
+        if (p == MOLDVALU) pret = moldemit(G, INSNPRET, d);
+        for (size_t j = m; j-- > 0;) moldemit(G, INSNPUSH, uint16_t(rb + j));
+        moldemit(G, p == MOLDVALU ? INSNENTR : INSNTENT, 0, base, uint16_t(a));
         G.c->list.back().g = g;
         if (pret != SIZE_MAX) G.c->list[pret].j = moldhere(G);
         return;
@@ -632,26 +636,26 @@ void moldgapp(moldgen& G, ast* h, std::vector<ast*> args, moldposn p, uint16_t d
       if (g->kind == GLOBLAZY) {
         // Out of compile-time contractions: the run loop contracts it.
         uint16_t fs = moldtake(G, 1);
-        moldemit(G, OPLITS, fs);
+        moldemit(G, INSNLITS, fs);
         G.c->list.back().i = itemname(g);
         uint16_t base = moldtake(G, int(n));
         for (size_t i = 0; i < n; ++i) moldpend(G, args[i], uint16_t(base + i));
-        size_t k = moldemit(G, p == MOLDVALU ? OPAPPV : OPTAPV, d, fs, base);
+        size_t k = moldemit(G, p == MOLDVALU ? INSNAPPV : INSNTAPV, d, fs, base);
         G.c->list[k].m = uint32_t(n);
         return;
       }
       moldfail("an application of " + g->name);
       return;
     }
-    case ASTVARS: moldappx(G, moldslot(G, h->id), args, p, d); return;
-    case ASTCONS:
-    case ASTLITS: {
+    case EXPRVARS: moldappx(G, moldslot(G, h->id), args, p, d); return;
+    case EXPRCONS:
+    case EXPRLITS: {
       uint16_t t = moldtake(G, 1);
       moldgenr(G, h, MOLDVALU, t);
       moldappx(G, t, args, p, d);
       return;
     }
-    case ASTLAMB: {
+    case EXPRLAMB: {
       size_t np = h->parm.size();
       if (n >= np) {
         // A lambda applied where it stands: its arguments go to its slots.
@@ -660,7 +664,7 @@ void moldgapp(moldgen& G, ast* h, std::vector<ast*> args, moldposn p, uint16_t d
           moldgenr(G, args[i], MOLDVALU, s);
           G.slots[h->parm[i]] = s;
         }
-        moldgapp(G, h->body, std::vector<ast*>(args.begin() + long(np), args.end()), p, d);
+        moldgapp(G, h->body, std::vector<expr*>(args.begin() + long(np), args.end()), p, d);
         for (size_t i = 0; i < np; ++i) G.slots.erase(h->parm[i]);
         return;
       }
@@ -675,13 +679,13 @@ void moldgapp(moldgen& G, ast* h, std::vector<ast*> args, moldposn p, uint16_t d
       moldrets(G, p, r);
       return;
     }
-    case ASTLETS: moldlets(G, h, args, p, d); return;
+    case EXPRLETS: moldlets(G, h, args, p, d); return;
     default: moldfail("an unknown expression"); return;
   }
 }
 
 // A let, its body applied to args: the value first, into the binder's slot.
-void moldlets(moldgen& G, ast* e, const std::vector<ast*>& args, moldposn p, uint16_t d) {
+void moldlets(moldunit& G, expr* e, const std::vector<expr*>& args, moldposn p, uint16_t d) {
   uint16_t s = moldtake(G, 1);
   moldgenr(G, e->val, MOLDVALU, s);
   G.slots[e->id] = s;
@@ -689,42 +693,42 @@ void moldlets(moldgen& G, ast* e, const std::vector<ast*>& args, moldposn p, uin
   G.slots.erase(e->id);
 }
 
-void moldgenr(moldgen& G, ast* e, moldposn p, uint16_t d) {
+void moldgenr(moldunit& G, expr* e, moldposn p, uint16_t d) {
   molddeep deep;
   if (!deep.ok) return;
   int mark = G.top;
   switch (e->kind) {
-    case ASTVARS: {
+    case EXPRVARS: {
       uint16_t s = moldslot(G, e->id);
       if (p == MOLDVALU)
-        moldemit(G, OPMOVE, d, s);
+        moldemit(G, INSNMOVE, d, s);
       else
-        moldemit(G, OPRETS, s);
+        moldemit(G, INSNRETS, s);
       break;
     }
-    case ASTLITS:
-    case ASTNAME: {
+    case EXPRLITS:
+    case EXPRNAME: {
       uint16_t r = moldinto(G, p, d);
-      moldemit(G, OPLITS, r);
-      G.c->list.back().i = e->kind == ASTLITS ? e->lit : itemname(e->g);
+      moldemit(G, INSNLITS, r);
+      G.c->list.back().i = e->kind == EXPRLITS ? e->lit : itemname(e->g);
       moldrets(G, p, r);
       break;
     }
-    case ASTCONS: {
+    case EXPRCONS: {
       uint16_t r = moldinto(G, p, d);
-      moldemit(G, OPCONS, r);
+      moldemit(G, INSNCONS, r);
       G.c->list.back().g = e->g;
       moldrets(G, p, r);
       break;
     }
-    case ASTLAMB: {
+    case EXPRLAMB: {
       uint16_t r = moldinto(G, p, d);
       moldclos(G, e, {}, r);
       moldrets(G, p, r);
       break;
     }
-    case ASTLETS: moldlets(G, e, {}, p, d); break;
-    case ASTAPPS: moldgapp(G, e->head, e->args, p, d); break;
+    case EXPRLETS: moldlets(G, e, {}, p, d); break;
+    case EXPRAPPS: moldgapp(G, e->head, e->args, p, d); break;
     default: moldfail("an unknown expression"); break;
   }
   G.top = mark;
@@ -740,7 +744,7 @@ struct moldflow {
 };
 
 moldflow moldstep(const code* c, size_t i) {
-  const ins& I = c->list[i];
+  const insn& I = c->list[i];
   moldflow f;
   auto uses = [&](uint16_t from, size_t n) {
     for (size_t k = 0; k < n; ++k) f.use.push_back(uint16_t(from + k));
@@ -748,14 +752,14 @@ moldflow moldstep(const code* c, size_t i) {
   auto to = [&](uint32_t t) { f.next[f.count++] = t; };
   bool ends = false;
   switch (I.op) {
-    case OPLITS:
-    case OPCONS: f.def.push_back(I.a); break;
-    case OPMOVE:
+    case INSNLITS:
+    case INSNCONS: f.def.push_back(I.a); break;
+    case INSNMOVE:
       uses(I.b, 1);
       f.def.push_back(I.a);
       break;
-    case OPPLUS: case OPDASH: case OPMULT: case OPOVER: case OPCENT:
-    case OPLESS: case OPGTEQ: case OPSAME: case OPDIFF:
+    case INSNPLUS: case INSNDASH: case INSNMULT: case INSNOVER: case INSNCENT:
+    case INSNLESS: case INSNGTEQ: case INSNSAME: case INSNDIFF:
       if (I.b != MOLDKEPT) uses(I.b, 1);
       if (I.c != MOLDKEPT) uses(I.c, 1);
       if (I.j) {
@@ -765,68 +769,68 @@ moldflow moldstep(const code* c, size_t i) {
         f.def.push_back(I.a);
       }
       break;
-    case OPPRIM:
-    case OPPAPS:
+    case INSNPRIM:
+    case INSNPAPS:
       uses(I.b, I.c);
       f.def.push_back(I.a);
       break;
-    case OPCALL:
+    case INSNCALL:
       uses(I.b, I.c);
       for (uint16_t k = 0; k < I.c; ++k) f.def.push_back(uint16_t(I.b + k));
       f.def.push_back(I.a);
       break;
-    case OPENTR:
+    case INSNENTR:
       uses(I.b, I.c);
       for (uint16_t k = 0; k < I.c; ++k) f.def.push_back(uint16_t(I.b + k));
       break;
-    case OPTAIL:
-    case OPTENT:
-    case OPLAZY:
+    case INSNTAIL:
+    case INSNTENT:
+    case INSNLAZY:
       uses(I.b, I.c);
       ends = true;
       break;
-    case OPPUSH:
+    case INSNPUSH:
       uses(I.a, 1);
       f.def.push_back(I.a);
       break;
-    case OPCLOS:
-    case OPTHNK:
+    case INSNCLOS:
+    case INSNTHNK:
       f.use = I.s->slots;
       f.def.push_back(I.a);
       break;
-    case OPAPPV:
+    case INSNAPPV:
       uses(I.b, 1);
       uses(I.c, I.m);
       f.def.push_back(I.a);
       break;
-    case OPTAPV:
+    case INSNTAPV:
       uses(I.b, 1);
       uses(I.c, I.m);
       ends = true;
       break;
-    case OPTEST:
+    case INSNTEST:
       uses(I.a, 1);
       to(I.j);
       to(I.m);
       break;
-    case OPSTRI:
+    case INSNSTRI:
       uses(I.a, 1);
       to(I.j);
       break;
-    case OPCELL:
+    case INSNCELL:
       uses(I.a, 1);
       to(I.m);
       break;
-    case OPLCHK: to(I.j); break;
-    case OPJUMP:
+    case INSNLCHK: to(I.j); break;
+    case INSNJUMP:
       to(I.j);
       ends = true;
       break;
-    case OPRETS:
+    case INSNRETS:
       uses(I.a, 1);
       ends = true;
       break;
-    case OPEVAL:
+    case INSNEVAL:
       uses(I.a, 1);
       f.def.push_back(I.a);
       break;
@@ -870,25 +874,25 @@ void moldlive(code* c) {
     }
   }
   for (size_t i = 0; i < n; ++i) {
-    ins& I = c->list[i];
-    if (I.op == OPMOVE && I.a != I.b && !bit(i, I.b)) I.c = 1;
+    insn& I = c->list[i];
+    if (I.op == INSNMOVE && I.a != I.b && !bit(i, I.b)) I.c = 1;
     // An operand whose slot the result overwrites is dead after it too.
     auto dead = [&](uint16_t sl) { return sl == I.a || !bit(i, sl); };
-    if (I.op == OPPRIM)
+    if (I.op == INSNPRIM)
       for (uint16_t k = 0; k < I.c && k < 16; ++k)
         if (dead(uint16_t(I.b + k))) I.m |= 1u << k;
-    if (I.op >= OPPLUS && I.op <= OPDIFF && !I.j) {
+    if (I.op >= INSNPLUS && I.op <= INSNDIFF && !I.j) {
       if (I.b != MOLDKEPT && dead(I.b)) I.own |= 1;
       if (I.c != MOLDKEPT && I.c != I.b && dead(I.c)) I.own |= 2;
     }
   }
 }
 
-code* moldcode(ast* e, const std::vector<int>& first) {
+code* moldcode(expr* e, const std::vector<int>& first) {
   moldstat& S = moldall();
   S.codes.emplace_back();
   code* c = &S.codes.back();
-  moldgen G;
+  moldunit G;
   G.c = c;
   for (int b : first) G.slots[b] = moldtake(G, 1);
   c->nargs = uint32_t(first.size());
@@ -907,11 +911,11 @@ int moldkeys(hand& body, std::vector<char>& keys) {
 }
 
 // A definition's body under its leading lambdas, whose binders go to ids.
-ast* moldbody(const hand& body, std::vector<int>& ids) {
+expr* moldbody(const hand& body, std::vector<int>& ids) {
   hand b = body;
   std::vector<char> keys;
   moldkeys(b, keys);
-  moldscope sc;
+  moldscop sc;
   for (char k : keys) {
     ids.push_back(moldbind(k));
     sc.v.push_back({k, ids.back()});
@@ -919,27 +923,27 @@ ast* moldbody(const hand& body, std::vector<int>& ids) {
   return moldbuild(b, sc);
 }
 
-ast* moldtmpl(const hand& body) {
+expr* moldtmpl(const hand& body) {
   std::vector<int> ids;
-  ast* e = moldbody(body, ids);
+  expr* e = moldbody(body, ids);
   // The parameters become placeholders that a contraction fills in.
-  std::vector<ast*> todo{e};
-  std::vector<ast*> all;
+  std::vector<expr*> todo{e};
+  std::vector<expr*> all;
   while (!todo.empty()) {
-    ast* x = todo.back();
+    expr* x = todo.back();
     todo.pop_back();
     all.push_back(x);
-    if (x->kind == ASTAPPS) {
+    if (x->kind == EXPRAPPS) {
       todo.push_back(x->head);
-      for (ast* a : x->args) todo.push_back(a);
-    } else if (x->kind != ASTVARS && x->kind != ASTNAME && x->kind != ASTLITS) {
+      for (expr* a : x->args) todo.push_back(a);
+    } else if (x->kind != EXPRVARS && x->kind != EXPRNAME && x->kind != EXPRLITS) {
       moldfail("a lazy combinator with a binder in its body");
     }
   }
-  for (ast* x : all) {
-    if (x->kind != ASTVARS) continue;
+  for (expr* x : all) {
+    if (x->kind != EXPRVARS) continue;
     auto at = std::find(ids.begin(), ids.end(), x->id);
-    x->kind = ASTPARM;
+    x->kind = EXPRPARM;
     x->id = int(at - ids.begin());
   }
   return e;
@@ -952,7 +956,7 @@ bool moldprog() {
   S.globs.clear();
   S.names.clear();
   std::fill(std::begin(S.comb), std::end(S.comb), nullptr);
-  S.asts.clear();
+  S.exprs.clear();
   S.codes.clear();
   S.sites.clear();
   S.letters.clear();
@@ -1016,7 +1020,7 @@ bool moldprog() {
     if (g.kind == GLOBLAZY) g.tmpl = moldtmpl(oath.find(g.name)->second);
   }
   {
-    obj* o = itemmake(ITEMPAPS, 1);
+    objc* o = itemmake(ITEMPAPS, 1);
     o->h.g = moldcomb('X');
     o->v[0] = itemname(moldcomb('J'));
     S.xjay = itemfrom(o);
@@ -1025,7 +1029,7 @@ bool moldprog() {
     if (!S.ok) break;
     if (g.kind != GLOBUSER && g.kind != GLOBCONS) continue;
     std::vector<int> ids;
-    ast* e = moldbody(oath.find(g.name)->second, ids);
+    expr* e = moldbody(oath.find(g.name)->second, ids);
     g.body = moldcode(e, ids);
   }
   return S.ok;
@@ -1037,13 +1041,13 @@ const std::string& moldwhys() { return moldall().why; }
 
 code* moldmain(const hand& e) {
   moldbase();
-  moldscope sc;
-  ast* x = moldbuild(e, sc);
+  moldscop sc;
+  expr* x = moldbuild(e, sc);
   code* c = moldcode(x, {});
   return moldall().ok ? c : nullptr;
 }
 
-code* moldthnk(ast* e) {
+code* moldthnk(expr* e) {
   if (!e->thnk) {
     moldbase();
     e->thnk = moldcode(e, moldfree(e));
@@ -1053,7 +1057,7 @@ code* moldthnk(ast* e) {
   return e->thnk;
 }
 
-code* moldlamb(ast* e) {
+code* moldlamb(expr* e) {
   if (!e->lamb) {
     std::vector<int> first = moldfree(e);
     first.insert(first.end(), e->parm.begin(), e->parm.end());

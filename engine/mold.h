@@ -42,26 +42,26 @@ struct glob {
   primfunc func = nullptr;
   int regar = 0;      // the registry's arity of a builtin
   code* body = nullptr;  // a definition's code (its parameters in the first slots)
-  ast* tmpl = nullptr;   // a lazy combinator's body, over its parameters
-  ast* fold = nullptr;   // a constant known before the run
+  expr* tmpl = nullptr;  // a lazy combinator's body, over its parameters
+  expr* fold = nullptr;  // a constant known before the run
   uint8_t state = CONSNONE;
   item value = 0;        // a constant's stored value
   hand leaf;             // the name leaf, for read-back
 };
 
 // Kinds of expressions.
-enum : uint8_t { ASTVARS, ASTLITS, ASTNAME, ASTCONS, ASTLAMB, ASTLETS, ASTAPPS, ASTPARM };
+enum : uint8_t { EXPRVARS, EXPRLITS, EXPRNAME, EXPRCONS, EXPRLAMB, EXPRLETS, EXPRAPPS, EXPRPARM };
 
 // An expression of the compiled program.
-struct ast {
+struct expr {
   uint8_t kind = 0;
   int id = 0;             // VARS: binder; LETS: binder; PARM: parameter number
   item lit = 0;           // LITS; LAMB: its closure, when it captures nothing
   glob* g = nullptr;      // NAME, CONS
-  ast* head = nullptr;    // APPS
-  std::vector<ast*> args; // APPS
-  ast* val = nullptr;     // LETS: the bound value
-  ast* body = nullptr;    // LETS, LAMB
+  expr* head = nullptr;   // APPS
+  std::vector<expr*> args; // APPS
+  expr* val = nullptr;    // LETS: the bound value
+  expr* body = nullptr;   // LETS, LAMB
   std::vector<int> parm;  // LAMB: the binders of its chain of lambdas
   std::vector<hand> terms;  // LAMB: the lambda term at each depth of the chain
   std::vector<int> free;  // its free binders, in increasing order
@@ -72,42 +72,42 @@ struct ast {
 
 // The instructions.
 enum : uint16_t {
-  OPLITS,  // a := i
-  OPMOVE,  // a := b (moved when c, the slot b being dead after it)
-  OPCONS,  // a := the constant g
-  OPPLUS, OPDASH, OPMULT, OPOVER, OPCENT,  // a := b op c (builtin g)
-  OPLESS, OPGTEQ, OPSAME, OPDIFF,          // the same; with j, to j for K and m for H
-  OPPRIM,  // a := builtin g of b..b+c, the slots of bits m dead after it
-  OPCALL,  // a := definition g of b..b+c
-  OPTAIL,  // return definition g of b..b+c
-  OPENTR,  // enter definition g of b..b+c; its value goes to the frames pushed before
-  OPTENT,  // the same, as the return of this activation
-  OPPRET,  // push the return to instruction j with the value into a
-  OPPUSH,  // push the pending argument in a
-  OPPAPS,  // a := g applied to b..b+c
-  OPCLOS,  // a := closure of site s
-  OPTHNK,  // a := unevaluated expression of site s
-  OPAPPV,  // a := b applied to c..c+m
-  OPTAPV,  // return b applied to c..c+m
-  OPTEST,  // go to j when a is the leaf K, to m when it is H
-  OPSTRI,  // go to j when a takes its b arguments evaluated
-  OPJUMP,  // go to j
-  OPRETS,  // return a
-  OPLCHK,  // go to j when a pending arguments are on top of the frames
-  OPLAZY,  // return the lazy g applied to the unevaluated b..b+c
-  OPCELL,  // a list cell J x y in a: x into b, y into c; anything else: go to m
-  OPEVAL,  // a := the value of the unevaluated argument in a
+  INSNLITS,  // a := i
+  INSNMOVE,  // a := b (moved when c, the slot b being dead after it)
+  INSNCONS,  // a := the constant g
+  INSNPLUS, INSNDASH, INSNMULT, INSNOVER, INSNCENT,  // a := b op c (builtin g)
+  INSNLESS, INSNGTEQ, INSNSAME, INSNDIFF,            // the same; with j, to j for K and m for H
+  INSNPRIM,  // a := builtin g of b..b+c, the slots of bits m dead after it
+  INSNCALL,  // a := definition g of b..b+c
+  INSNTAIL,  // return definition g of b..b+c
+  INSNENTR,  // enter definition g of b..b+c; its value goes to the frames pushed before
+  INSNTENT,  // the same, as the return of this activation
+  INSNPRET,  // push the return to instruction j with the value into a
+  INSNPUSH,  // push the pending argument in a
+  INSNPAPS,  // a := g applied to b..b+c
+  INSNCLOS,  // a := closure of site s
+  INSNTHNK,  // a := unevaluated expression of site s
+  INSNAPPV,  // a := b applied to c..c+m
+  INSNTAPV,  // return b applied to c..c+m
+  INSNTEST,  // go to j when a is the leaf K, to m when it is H
+  INSNSTRI,  // go to j when a takes its b arguments evaluated
+  INSNJUMP,  // go to j
+  INSNRETS,  // return a
+  INSNLCHK,  // go to j when a pending arguments are on top of the frames
+  INSNLAZY,  // return the lazy g applied to the unevaluated b..b+c
+  INSNCELL,  // a list cell J x y in a: x into b, y into c; anything else: go to m
+  INSNEVAL,  // a := the value of the unevaluated argument in a
 };
 
 // The slots an instruction takes from its activation: captures, then the
 // arguments applied (closures), for an expression e.
 struct site {
-  ast* e;
+  expr* e;
   std::vector<uint16_t> slots;
 };
 
 // One instruction: its operation, slots, targets and operand.
-struct ins {
+struct insn {
   uint16_t op, a, b, c;
   uint32_t j, m;
   union {
@@ -121,7 +121,7 @@ struct ins {
 
 // The code of one activation.
 struct code {
-  std::vector<ins> list;
+  std::vector<insn> list;
   uint32_t nslots = 0;  // slots of one activation
   uint32_t nargs = 0;   // slots filled on entry
 };
@@ -134,7 +134,7 @@ const std::string& moldwhys();
 code* moldmain(const hand& e);
 // The code of an unevaluated argument, made when first needed: its captures
 // are the slots before the rest.
-code* moldthnk(ast* e);
+code* moldthnk(expr* e);
 // A head that takes its arguments unevaluated, by its first byte.
 bool moldlazy(char c);
 // The name's glob, or null.
@@ -146,4 +146,4 @@ char moldletr(int binder);
 // The normal form (X J) that the views of strings hand to their function.
 item moldxjay();
 // A lambda's code: captures, then its parameters.
-code* moldlamb(ast* e);
+code* moldlamb(expr* e);

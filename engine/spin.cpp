@@ -35,20 +35,20 @@ enum : uint8_t {
   FRAMTOPS,  // the end of the run
 };
 
-struct frame {
+struct fram {
   uint8_t kind;
   char letr;
   uint16_t dst;
   uint32_t idx;
   uint64_t fp;
   const code* fn;
-  const ins* pc;
+  const insn* pc;
   item x;
   node* t;
 };
 
-frame spinfram(uint8_t kind, item x = 0) {
-  frame f;
+fram spinfram(uint8_t kind, item x = 0) {
+  fram f;
   f.kind = kind;
   f.letr = 0;
   f.dst = 0;
@@ -77,12 +77,12 @@ struct spinhead {
 };
 
 // What a closure still takes.
-int spinrems(const obj* o) { return int(o->h.a->parm.size()) - (o->n - int(o->h.a->free.size())); }
+int spinrems(const objc* o) { return int(o->h.a->parm.size()) - (o->n - int(o->h.a->free.size())); }
 
 spinhead spinlook(item f) {
   if (itemsmal(f)) return {false, 1};
   if (itemglob(f)) return {itemgrab(f)->lazy, itemgrab(f)->arity};
-  obj* o = itemobjc(f);
+  objc* o = itemobjc(f);
   if (o->kind == ITEMPAPS) return {o->h.g->lazy, o->h.g->arity - o->n};
   if (o->kind == ITEMCLOS) return {false, spinrems(o)};
   if (o->kind == ITEMHUGE) return {false, 1};
@@ -156,13 +156,13 @@ item spinjoin(item p, item q) {
 // values unless the result is marked lazy.
 item spinmore(item f, const item* a, int n, bool lazy) {
   if (n == 0) return itemkeep(f);
-  obj* o;
+  objc* o;
   if (itemglob(f)) {
     o = itemmake(ITEMPAPS, n);
     o->h.g = itemgrab(f);
     for (int i = 0; i < n; ++i) o->v[i] = a[i];
   } else {
-    obj* p = itemobjc(f);
+    objc* p = itemobjc(f);
     MUST(p->kind == ITEMPAPS || p->kind == ITEMCLOS);
     o = itemmake(p->kind, p->n + n);
     o->h = p->h;
@@ -174,14 +174,14 @@ item spinmore(item f, const item* a, int n, bool lazy) {
 }
 
 item spinterm(const hand& t) {
-  obj* o = itemmake(ITEMTERM, 0);
+  objc* o = itemmake(ITEMTERM, 0);
   o->back = t.n;
   nodekeep(t.n);
   return itemfrom(o);
 }
 
 item spinpaps(glob* g, std::initializer_list<item> a) {
-  obj* o = itemmake(ITEMPAPS, int(a.size()));
+  objc* o = itemmake(ITEMPAPS, int(a.size()));
   o->h.g = g;
   int i = 0;
   for (item x : a) o->v[i++] = x;
@@ -189,18 +189,18 @@ item spinpaps(glob* g, std::initializer_list<item> a) {
 }
 
 // A lazy combinator's body with its arguments filled in.
-item spininst(const ast* t, const item* args) {
+item spininst(const expr* t, const item* args) {
   switch (t->kind) {
-    case ASTPARM: return itemkeep(args[t->id]);
-    case ASTNAME: return itemname(t->g);
-    case ASTLITS: return itemkeep(t->lit);
+    case EXPRPARM: return itemkeep(args[t->id]);
+    case EXPRNAME: return itemname(t->g);
+    case EXPRLITS: return itemkeep(t->lit);
     default: break;
   }
-  MUST(t->kind == ASTAPPS);
+  MUST(t->kind == EXPRAPPS);
   item h = spininst(t->head, args);
   std::vector<item> as;
   bool values = true;
-  for (const ast* a : t->args) {
+  for (const expr* a : t->args) {
     as.push_back(spininst(a, args));
     values = values && !itemlate(as.back());
   }
@@ -209,7 +209,7 @@ item spininst(const ast* t, const item* args) {
     return p;
   }
   for (item a : as) {
-    obj* o = itemmake(ITEMTAPP, 2);
+    objc* o = itemmake(ITEMTAPP, 2);
     o->v[0] = h;
     o->v[1] = a;
     h = itemfrom(o);
@@ -217,8 +217,8 @@ item spininst(const ast* t, const item* args) {
   return h;
 }
 
-void spinwipe(std::vector<item>& stk, std::vector<frame>& ctl) {
-  for (frame& f : ctl) {
+void spinwipe(std::vector<item>& stk, std::vector<fram>& ctl) {
+  for (fram& f : ctl) {
     itemdrop(f.x);
     if (f.t) nodedrop(f.t);
   }
@@ -234,16 +234,16 @@ hand spinnorm(code* entry) {
   mallopt(M_TRIM_THRESHOLD, 1 << 30);
   mallopt(M_MMAP_THRESHOLD, 32 << 20);
   std::vector<item> stk(size_t(1) << 12, 0);
-  std::vector<frame> ctl;
+  std::vector<fram> ctl;
   ctl.reserve(256);
   ctl.push_back(spinfram(FRAMTOPS));
 
   const code* fn = entry;
   uint64_t fp = 0, sp = 0;
   item* F = stk.data();
-  const ins* pc = nullptr;
-  const ins* ip = nullptr;
-  const ins* B = nullptr;
+  const insn* pc = nullptr;
+  const insn* ip = nullptr;
+  const insn* B = nullptr;
   item* R = nullptr;
   item v = 0, x = 0;
   std::vector<item> args;
@@ -309,8 +309,8 @@ hand spinnorm(code* entry) {
     }
     return c;
   };
-  auto pushret = [&](uint16_t dst, const ins* at) {
-    frame f = spinfram(FRAMRETS);
+  auto pushret = [&](uint16_t dst, const insn* at) {
+    fram f = spinfram(FRAMRETS);
     f.fn = fn;
     f.pc = at;
     f.fp = fp;
@@ -334,11 +334,11 @@ run:
   R = F;
   B = fn->list.data();
   for (;;) {
-    const ins& I = *ip++;
+    const insn& I = *ip++;
     switch (I.op) {
-      case OPLITS: itemputs(R[I.a], itemkeep(I.i)); break;
-      case OPMOVE: itemputs(R[I.a], I.c ? itemtake(R[I.b]) : itemkeep(R[I.b])); break;
-      case OPCONS: {
+      case INSNLITS: itemputs(R[I.a], itemkeep(I.i)); break;
+      case INSNMOVE: itemputs(R[I.a], I.c ? itemtake(R[I.b]) : itemkeep(R[I.b])); break;
+      case INSNCONS: {
         glob* g = I.g;
         if (g->state == CONSDONE) {
           itemputs(R[I.a], itemkeep(g->value));
@@ -356,28 +356,28 @@ run:
         fresh(g->body, nullptr, 0, nullptr, 0);
         goto run;
       }
-      case OPPLUS:
-      case OPDASH:
-      case OPMULT:
-      case OPOVER:
-      case OPCENT:
-      case OPLESS:
-      case OPGTEQ:
-      case OPSAME:
-      case OPDIFF: {
+      case INSNPLUS:
+      case INSNDASH:
+      case INSNMULT:
+      case INSNOVER:
+      case INSNCENT:
+      case INSNLESS:
+      case INSNGTEQ:
+      case INSNSAME:
+      case INSNDIFF: {
         item p = I.b == 0xFFFF ? I.k : R[I.b], q = I.c == 0xFFFF ? I.k : R[I.c];
         if (itemsmal(p) && itemsmal(q)) {
           int64_t a = itemvalu(p), b = itemvalu(q), r = 0;
           bool fast = true;
           switch (I.op) {
-            case OPPLUS: r = a + b; break;
-            case OPDASH: r = a - b; break;
-            case OPMULT: fast = !__builtin_mul_overflow(a, b, &r); break;
-            case OPOVER:
+            case INSNPLUS: r = a + b; break;
+            case INSNDASH: r = a - b; break;
+            case INSNMULT: fast = !__builtin_mul_overflow(a, b, &r); break;
+            case INSNOVER:
               fast = b != 0;
               if (fast) r = a / b;
               break;
-            case OPCENT:
+            case INSNCENT:
               fast = b != 0;
               if (fast) {
                 r = a % b;
@@ -385,7 +385,10 @@ run:
               }
               break;
             default: {
-              bool k = I.op == OPLESS ? a < b : I.op == OPGTEQ ? a >= b : I.op == OPSAME ? a == b : a != b;
+              bool k = I.op == INSNLESS   ? a < b
+                       : I.op == INSNGTEQ ? a >= b
+                       : I.op == INSNSAME ? a == b
+                                          : a != b;
               if (I.j)
                 ip = B + (k ? I.j : I.m);
               else
@@ -400,7 +403,7 @@ run:
         }
         if ((itemsmal(p) || hugesane(p)) && (itemsmal(q) || hugesane(q))) {
           static const char code[] = "+-*/%<>=#";
-          char op = code[I.op - OPPLUS];
+          char op = code[I.op - INSNPLUS];
           item r;
           if (op == '<' || op == '>' || op == '=' || op == '#') {
             int c = hugeordr(p, q);
@@ -413,7 +416,7 @@ run:
             break;
           }
         }
-        if (I.op == OPPLUS) {
+        if (I.op == INSNPLUS) {
           item r = spinjoin(p, q);
           if (r) {
             itemputs(R[I.a], r);
@@ -425,13 +428,13 @@ run:
         itemputs(R[I.a], spinprim(I.g, two, 2, I.own));
         break;
       }
-      case OPPRIM: itemputs(R[I.a], spinprim(I.g, R + I.b, I.c, I.m)); break;
-      case OPCALL:
+      case INSNPRIM: itemputs(R[I.a], spinprim(I.g, R + I.b, I.c, I.m)); break;
+      case INSNCALL:
         pushret(I.a, ip);
         open(I.g->body, fp + I.b);
         goto run;
-      case OPTAIL:
-      case OPTENT: {
+      case INSNTAIL:
+      case INSNTENT: {
         for (uint16_t i = 0; i < I.c; ++i) itemputs(R[i], itemtake(R[I.b + i]));
         // A definition calling itself writes its slots again before it reads
         // them; another one may leave some as they are.
@@ -440,37 +443,37 @@ run:
         open(I.g->body, fp);
         goto run;
       }
-      case OPENTR: open(I.g->body, fp + I.b); goto run;
-      case OPPRET: pushret(I.a, B + I.j); break;
-      case OPPUSH: pushtarg(itemtake(R[I.a])); break;
-      case OPPAPS: itemputs(R[I.a], [&] {
-          obj* o = itemmake(ITEMPAPS, I.c);
+      case INSNENTR: open(I.g->body, fp + I.b); goto run;
+      case INSNPRET: pushret(I.a, B + I.j); break;
+      case INSNPUSH: pushtarg(itemtake(R[I.a])); break;
+      case INSNPAPS: itemputs(R[I.a], [&] {
+          objc* o = itemmake(ITEMPAPS, I.c);
           o->h.g = I.g;
           for (uint16_t i = 0; i < I.c; ++i) o->v[i] = itemkeep(R[I.b + i]);
           return itemfrom(o);
         }());
         break;
-      case OPCLOS:
-      case OPTHNK: {
+      case INSNCLOS:
+      case INSNTHNK: {
         const site* s = I.s;
-        obj* o = itemmake(I.op == OPCLOS ? ITEMCLOS : ITEMTHNK, int(s->slots.size()));
+        objc* o = itemmake(I.op == INSNCLOS ? ITEMCLOS : ITEMTHNK, int(s->slots.size()));
         o->h.a = s->e;
         for (size_t i = 0; i < s->slots.size(); ++i) o->v[i] = itemkeep(R[s->slots[i]]);
         itemputs(R[I.a], itemfrom(o));
         break;
       }
-      case OPAPPV:
-      case OPTAPV: {
+      case INSNAPPV:
+      case INSNTAPV: {
         // The calls made most: a closure given what it still takes, and a
         // list cell J x y given a and a closure of two, which is that
         // closure given x and y.
         item f = R[I.b];
         uint32_t n = I.m;
         item* A = R + I.c;
-        obj* c = nullptr;
+        objc* c = nullptr;
         bool cell = false;
         if (itemheap(f) && n <= 16) {
-          obj* o = itemobjc(f);
+          objc* o = itemobjc(f);
           bool values = true;
           for (uint32_t i = 0; i < n; ++i) values = values && !itemlate(A[i]);
           if (values && o->kind == ITEMCLOS && spinrems(o) == int(n)) {
@@ -491,7 +494,7 @@ run:
             for (uint32_t i = 0; i < n; ++i) tmp[i] = itemtake(A[i]);
           }
           itemkeep(itemfrom(c));
-          if (I.op == OPAPPV)
+          if (I.op == INSNAPPV)
             pushret(I.a, ip);
           else
             shut();
@@ -502,32 +505,32 @@ run:
         v = itemkeep(R[I.b]);
         args.clear();
         for (uint32_t i = 0; i < I.m; ++i) args.push_back(itemtake(R[I.c + i]));
-        if (I.op == OPAPPV)
+        if (I.op == INSNAPPV)
           pushret(I.a, ip);
         else
           shut();
         goto apply;
       }
-      case OPTEST:
+      case INSNTEST:
         if (R[I.a] == kay)
           ip = B + I.j;
         else if (R[I.a] == aitch)
           ip = B + I.m;
         break;
-      case OPSTRI: {
+      case INSNSTRI: {
         spinhead h = spinlook(R[I.a]);
         if (!h.lazy && h.rem >= int(I.b)) ip = B + I.j;
         break;
       }
-      case OPJUMP: ip = B + I.j; break;
-      case OPRETS:
+      case INSNJUMP: ip = B + I.j; break;
+      case INSNRETS:
         v = itemtake(R[I.a]);
         shut();
         goto retv;
-      case OPCELL: {
+      case INSNCELL: {
         item f = R[I.a];
         if (itemheap(f)) {
-          obj* o = itemobjc(f);
+          objc* o = itemobjc(f);
           if (o->kind == ITEMPAPS && o->h.g == jay && o->n == 2) {
             itemputs(R[I.b], itemkeep(o->v[0]));
             itemputs(R[I.c], itemkeep(o->v[1]));
@@ -537,14 +540,14 @@ run:
         ip = B + I.m;
         break;
       }
-      case OPEVAL:
+      case INSNEVAL:
         pushret(I.a, ip);
         x = itemtake(R[I.a]);
         goto eval;
-      case OPLCHK:
+      case INSNLCHK:
         if (pending(I.a) >= I.a) ip = B + I.j;
         break;
-      case OPLAZY: {
+      case INSNLAZY: {
         for (uint16_t i = I.c; i-- > 0;) pushtarg(itemtake(R[I.b + i]));
         shut();
         v = itemname(I.g);
@@ -614,7 +617,7 @@ apply:
       break;
     }
     if (!itemheap(v)) break;
-    obj* o = itemobjc(v);
+    objc* o = itemobjc(v);
     if (o->kind == ITEMCLOS) {
       size_t rem = size_t(spinlook(v).rem);
       if (n >= rem) {
@@ -683,7 +686,7 @@ apply:
 retv:
   // v, a value in normal form, goes to the frame on top.
   for (;;) {
-    frame& t = ctl.back();
+    fram& t = ctl.back();
     switch (t.kind) {
       case FRAMRETS:
         fn = t.fn;
@@ -717,7 +720,7 @@ retv:
         goto eval;
       }
       case FRAMFPAP: {
-        obj* o = itemobjc(t.x);
+        objc* o = itemobjc(t.x);
         itemputs(o->v[t.idx], v);
         v = 0;
         for (uint32_t j = t.idx + 1; j < o->n; ++j)
@@ -777,7 +780,7 @@ retv:
         v = p;
         continue;
       }
-      frame f = spinfram(FRAMFPAP, p);
+      fram f = spinfram(FRAMFPAP, p);
       f.idx = uint32_t(itemobjc(p)->n - 1);
       ctl.push_back(f);
       x = itemkeep(a);
@@ -808,7 +811,7 @@ contract:
   // v with exactly the arguments it still takes, in args (owned).
   {
     if (itemheap(v) && itemobjc(v)->kind == ITEMCLOS) {
-      obj* o = itemobjc(v);
+      objc* o = itemobjc(v);
       fresh(o->h.a->lamb, o->v, o->n, args.data(), args.size());
       args.clear();
       itemdrop(v);
@@ -820,7 +823,7 @@ contract:
     if (itemglob(v)) {
       g = itemgrab(v);
     } else if (itemheap(v) && itemobjc(v)->kind == ITEMPAPS) {
-      obj* o = itemobjc(v);
+      objc* o = itemobjc(v);
       g = o->h.g;
       for (int i = 0; i < o->n; ++i) all.push_back(itemkeep(o->v[i]));
     }
@@ -838,9 +841,9 @@ contract:
         case GLOBLAZY: {
           // A loop of lazy combinators alone opens no activation.
           bothpoll();
-          const ast* t = g->tmpl;
-          const ast* h = t->kind == ASTAPPS ? t->head : t;
-          if (t->kind == ASTAPPS)
+          const expr* t = g->tmpl;
+          const expr* h = t->kind == EXPRAPPS ? t->head : t;
+          if (t->kind == EXPRAPPS)
             for (size_t i = t->args.size(); i-- > 0;) pushtarg(spininst(t->args[i], all.data()));
           x = spininst(h, all.data());
           for (item a : all) itemdrop(a);
@@ -917,7 +920,7 @@ eval:
       x = 0;
       goto retv;
     }
-    obj* o = itemobjc(x);
+    objc* o = itemobjc(x);
     if (o->kind == ITEMTHNK) {
       fresh(moldthnk(o->h.a), o->v, o->n, nullptr, 0);
       itemdrop(x);
@@ -971,7 +974,7 @@ eval:
         x = spinterm(selfsubs(c, val, letr));
         continue;
       }
-      frame f = spinfram(FRAMTLET);
+      fram f = spinfram(FRAMTLET);
       f.letr = letr;
       f.t = c.n;
       nodekeep(c.n);
