@@ -351,11 +351,89 @@ uint64_t convdoit(const uint32_t* a, size_t na, const uint32_t* b, size_t nb, ui
 
 }  // namespace
 
+namespace {
+
+// Every column sum by one loop over the shorter operand a, a[i] b[k - i].
+void convcolss(const uint32_t* a, size_t na, const uint32_t* b, size_t nb, uint64_t* lo, uint64_t* hi) {
+  for (size_t k = 0; k + 1 < na + nb; k++) {
+    uint64_t l = 0, h = 0;
+    for (size_t i = k + 1 > nb ? k + 1 - nb : 0; i <= k && i < na; i++) {
+      uint64_t p = uint64_t(a[i]) * b[k - i];
+      l += p & 0xFFFFFFFF;
+      h += p >> 32;
+    }
+    lo[k] = l;
+    hi[k] = h;
+  }
+}
+
+// Eight columns k .. k + 7 at a time: for each i, the eight digits b[k - i ..
+// k - i + 7] in one load (b padded with seven zeros on each side, so that the
+// lanes past either end read zeros) times a[i]; the even columns take the
+// low halves of the 64-bit lanes, the odd ones the high halves. Products stay
+// below 2^60, so sixteen of them fit a lane; every sixteen, each lane's sum
+// goes into its low and high 32 bits, which hold 2^32 such parts.
+__attribute__((target("avx2"))) void convcolsx(const uint32_t* a, size_t na, const uint32_t* b, size_t nb,
+                                               uint64_t* lo, uint64_t* hi) {
+  constexpr size_t near = 1024;
+  uint32_t stack[near + 16];
+  std::vector<uint32_t> heap;
+  uint32_t* pad = stack;
+  if (nb > near) {
+    heap.resize(nb + 16);
+    pad = heap.data();
+  }
+  std::fill(pad, pad + 7, 0);
+  std::copy(b, b + nb, pad + 7);
+  std::fill(pad + 7 + nb, pad + nb + 16, 0);
+  const __m256i low = _mm256_set1_epi64x(0xFFFFFFFF);
+  size_t n = na + nb - 1;
+  for (size_t k = 0; k < n; k += 8) {
+    size_t i = k + 1 > nb ? k + 1 - nb : 0, end = std::min(na, k + 8);
+    __m256i el = _mm256_setzero_si256(), eh = el, ol = el, oh = el;
+    while (i < end) {
+      size_t stop = std::min(end, i + 16);
+      __m256i e = _mm256_setzero_si256(), o = e;
+      for (; i < stop; i++) {
+        __m256i x = _mm256_set1_epi32(int(a[i]));
+        __m256i y = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pad + 7 + k - i));
+        e = _mm256_add_epi64(e, _mm256_mul_epu32(x, y));
+        o = _mm256_add_epi64(o, _mm256_mul_epu32(x, _mm256_srli_epi64(y, 32)));
+      }
+      el = _mm256_add_epi64(el, _mm256_and_si256(e, low));
+      eh = _mm256_add_epi64(eh, _mm256_srli_epi64(e, 32));
+      ol = _mm256_add_epi64(ol, _mm256_and_si256(o, low));
+      oh = _mm256_add_epi64(oh, _mm256_srli_epi64(o, 32));
+    }
+    // Even and odd columns back in order: (k, k+1, k+4, k+5), (k+2, k+3,
+    // k+6, k+7), then their halves crossed.
+    __m256i l0 = _mm256_unpacklo_epi64(el, ol), l1 = _mm256_unpackhi_epi64(el, ol);
+    __m256i h0 = _mm256_unpacklo_epi64(eh, oh), h1 = _mm256_unpackhi_epi64(eh, oh);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(lo + k), _mm256_permute2x128_si256(l0, l1, 0x20));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(lo + k + 4), _mm256_permute2x128_si256(l0, l1, 0x31));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(hi + k), _mm256_permute2x128_si256(h0, h1, 0x20));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(hi + k + 4), _mm256_permute2x128_si256(h0, h1, 0x31));
+  }
+}
+
+}  // namespace
+
+void convcols(const uint32_t* a, size_t na, const uint32_t* b, size_t nb, uint64_t* lo, uint64_t* hi) {
+  MUST(na >= 1 && nb >= 1);
+  if (na > nb) {
+    std::swap(a, b);
+    std::swap(na, nb);
+  }
+  convwide ? convcolsx(a, na, b, nb, lo, hi) : convcolss(a, na, b, nb, lo, hi);
+}
+
 bool convplain(bool plain) {
   bool was = !convwide;
   convwide = !plain && __builtin_cpu_supports("avx2");
   return was;
 }
+
+bool convlane() { return convwide; }
 
 void convmult(const uint32_t* a, size_t na, const uint32_t* b, size_t nb, uint32_t base, uint32_t* out) {
   MUST(na >= 1 && nb >= 1 && na + nb <= CONVMOST);

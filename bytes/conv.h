@@ -1,6 +1,7 @@
-// conv: exact products of long digit vectors by number-theoretic transforms
-// modulo two or three primes below 2^31, joined by the Chinese remainder
-// theorem and carried in the digits' base. The cost grows as n log n.
+// conv: exact products of digit vectors. Long ones by number-theoretic
+// transforms modulo two or three primes below 2^31, joined by the Chinese
+// remainder theorem and carried in the digits' base, at a cost that grows as
+// n log n; short ones by their column sums.
 #pragma once
 
 #include <cstddef>
@@ -20,7 +21,17 @@ void convmult(const uint32_t* a, size_t na, const uint32_t* b, size_t nb, uint32
 // in again from the bottom, at half the transform length of the product.
 void convcycl(const uint32_t* a, size_t na, const uint32_t* b, size_t nb, uint32_t base, size_t n, uint32_t* out);
 
-// Makes the transforms take their portable loops (plain true) or the vector
-// ones where the processor has AVX2 (false, the default); answers the former
-// choice. For the tests of the portable loops on such a processor.
+// The column sums of the product of a and b, the sum of a[i] b[k - i] for
+// k < na + nb - 1, as lo[k] + hi[k] 2^32, for digits below 2^30 and na,
+// nb >= 1: the schoolbook product before its carries, exact. lo and hi have
+// room for na + nb - 1 words rounded up to a multiple of eight. Where the
+// processor has AVX2, eight columns at a time.
+void convcols(const uint32_t* a, size_t na, const uint32_t* b, size_t nb, uint64_t* lo, uint64_t* hi);
+
+// Makes the transforms, the column sums and limb's divisions take their
+// portable loops (plain true) or the vector ones where the processor has AVX2
+// (false, the default); answers the former choice. For the tests of the
+// portable loops on such a processor.
 bool convplain(bool plain);
+// True when the vector loops are taken.
+bool convlane();

@@ -4,14 +4,16 @@
 // decimal digit strings do their heavy arithmetic here and only fix the byte
 // or digit length of each result themselves.
 //
-// Small operands take the schoolbook loops (limbschl; limbpair and limbknut
-// for quotients), whose cost grows with the product of the lengths. Long ones are multiplied by
+// Small operands take the schoolbook loops (limbschl and conv's column sums
+// for products; limbknut and, in base 10^9, limbsign for quotients), whose
+// cost grows with the product of the lengths. Long ones are multiplied by
 // number-theoretic transforms (conv) and divided through a reciprocal found by
 // Newton's iteration, so that products, quotients, powers and changes of base
 // cost a few products of their length, O(n log n) each.
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -28,9 +30,24 @@ constexpr uint64_t LIMBDECI = 1000000000;  // the base of decimal digit strings
 // square, which takes every product of two limbs once, up to LIMBSQUR).
 constexpr size_t LIMBCONV = 100;
 constexpr size_t LIMBSQUR = 130;  // the same bound for a square
+// Bases up to 2^30 take conv's column sums in vector lanes from LIMBCOLS
+// limbs (a square from LIMBCOLQ), and so stay schoolbook up to LIMBWIDE (a
+// square up to LIMBWIDQ).
+constexpr size_t LIMBCOLS = 8;
+constexpr size_t LIMBCOLQ = 10;
+constexpr size_t LIMBWIDE = 720;
+constexpr size_t LIMBWIDQ = 650;
+
+// The shortest operand that base B multiplies by transforms (in a square).
+template <uint64_t B>
+constexpr size_t limbtops(bool square) {
+  if (B <= (uint64_t(1) << 30)) return square ? LIMBWIDQ : LIMBWIDE;
+  return square ? LIMBSQUR : LIMBCONV;
+}
 // Divisors and quotients of fewer limbs are divided limb by limb (Knuth's
-// way): the work is the product of their lengths, linear in the longer.
-constexpr size_t LIMBNEWT = 300;
+// way, or by limbsign): the work is the product of their lengths, linear in
+// the longer.
+constexpr size_t LIMBNEWT = 1600;
 // Reciprocals of this many limbs or fewer are one schoolbook division.
 constexpr size_t LIMBRECP = 48;
 // Changes of base work on pieces of this many limbs by Horner's rule.
@@ -220,6 +237,51 @@ void limbschl(const uint32_t* a, size_t na, const uint32_t* b, size_t nb, uint32
   MUST(acc == 0);
 }
 
+// A short buffer of n words on the stack, a longer one on the heap.
+template <typename T, size_t near>
+struct limbroom {
+  T stack[near];
+  std::vector<T> heap;
+  T* take(size_t n) {
+    if (n <= near) return stack;
+    heap.resize(n);
+    return heap.data();
+  }
+};
+
+// The schoolbook product from conv's column sums (vector lanes), for bases up
+// to 2^30 and a shorter operand of up to 2^15 limbs. In base 10^9, with a
+// shorter operand of up to 200 limbs, each sum and carry stays below 2^64
+// as 2^32 = 4 B + 294967296.
+template <uint64_t B>
+void limbcols(const uint32_t* a, size_t na, const uint32_t* b, size_t nb, uint32_t* c) {
+  static_assert(B <= (uint64_t(1) << 30), "products below 2^60");
+  size_t n = na + nb - 1, wide = (n + 7) / 8 * 8;
+  limbroom<uint64_t, 1024> room;
+  uint64_t* lo = room.take(2 * wide);
+  uint64_t* hi = lo + wide;
+  convcols(a, na, b, nb, lo, hi);
+  if (B == LIMBDECI && std::min(na, nb) <= 200) {
+    constexpr uint64_t R = (uint64_t(1) << 32) - 4 * B;
+    uint64_t carry = 0;
+    for (size_t k = 0; k < n; k++) {
+      uint64_t s = lo[k] + carry + hi[k] * R, q = s / B;
+      c[k] = uint32_t(s - q * B);
+      carry = q + 4 * hi[k];
+    }
+    c[n] = uint32_t(carry);
+    MUST(carry < B);
+    return;
+  }
+  unsigned __int128 acc = 0;
+  for (size_t k = 0; k < n; k++) {
+    acc += lo[k] + ((unsigned __int128)hi[k] << 32);
+    c[k] = limbcary<B>(acc);
+  }
+  c[n] = limbcary<B>(acc);
+  MUST(acc == 0);
+}
+
 // a * b by the schoolbook loop at every length (the tests' reference).
 template <uint64_t B>
 limbvect limbschl(const limbvect& a, const limbvect& b) {
@@ -282,9 +344,12 @@ void limbmult(const uint32_t* a, size_t na, const uint32_t* b, size_t nb, uint32
     std::swap(l, s);
     std::swap(nl, ns);
   }
+  bool square = l == s && nl == ns;
   if (ns == 1) {
     limbmul1<B>(l, nl, s[0], c);
-  } else if (ns < (l == s && nl == ns ? LIMBSQUR : LIMBCONV)) {
+  } else if (ns < limbtops<B>(square)) {
+    if constexpr (B <= (uint64_t(1) << 30))
+      if (ns >= (square ? LIMBCOLQ : LIMBCOLS)) return limbcols<B>(l, nl, s, ns, c);
     limbschl<B>(l, nl, s, ns, c);
   } else if (nl + ns > most) {
     // Too long for one transform: l = l1 B^h + l0.
@@ -359,30 +424,56 @@ template <uint64_t B>
 size_t limbwrap(size_t p) {
   size_t n = 1;
   while (n < p + 2) n *= 2;
-  return p >= LIMBCONV && n <= (B == LIMBBITS ? CONVMOST / 2 : CONVMOST) ? n : 0;
+  return p >= limbtops<B>(false) && n <= (B == LIMBBITS ? CONVMOST / 2 : CONVMOST) ? n : 0;
 }
 
-// a / d in place for d >= 1 (below 2^63); returns a mod d.
+// A divisor d of one machine word made ready for divisions without a division
+// instruction (Moller and Granlund's method): n, d shifted up by s until its
+// top bit is set, and v = floor((2^128 - 1) / n) - 2^64.
+struct limbinvr {
+  uint64_t n, v;
+  int s;
+};
+
+inline limbinvr limbprep(uint64_t d) {
+  MUST(d != 0);
+  int s = __builtin_clzll(d);
+  uint64_t n = d << s;
+  return {n, uint64_t((((unsigned __int128)~n << 64) | ~uint64_t(0)) / n), s};
+}
+
+// x / d, with x mod d in r, for x / d below 2^64.
+inline uint64_t limbdivw(const limbinvr& d, unsigned __int128 x, uint64_t& r) {
+  unsigned __int128 m = x << d.s;
+  uint64_t u1 = uint64_t(m >> 64), u0 = uint64_t(m);
+  unsigned __int128 t = (unsigned __int128)d.v * u1 + m;
+  uint64_t q = uint64_t(t >> 64) + 1, rest = u0 - q * d.n;
+  if (rest > uint64_t(t)) {
+    q--;
+    rest += d.n;
+  }
+  if (rest >= d.n) {
+    q++;
+    rest -= d.n;
+  }
+  r = rest >> d.s;
+  return q;
+}
+
+// a[0 .. n) / d in place for d >= 1 (below 2^63); returns a mod d.
+template <uint64_t B>
+uint64_t limbdivn(uint32_t* a, size_t n, uint64_t d) {
+  limbinvr x = limbprep(d);
+  uint64_t r = 0;
+  for (size_t i = n; i-- > 0;) a[i] = uint32_t(limbdivw(x, (unsigned __int128)r * B + a[i], r));
+  return r;
+}
+
 template <uint64_t B>
 uint64_t limbdivn(limbvect& a, uint64_t d) {
-  if (d < (uint64_t(1) << 32)) {
-    uint64_t r = 0;
-    for (size_t i = a.size(); i-- > 0;) {
-      uint64_t t = r * B + a[i];
-      a[i] = uint32_t(t / d);
-      r = t % d;
-    }
-    limbtrim(a);
-    return r;
-  }
-  unsigned __int128 r = 0;
-  for (size_t i = a.size(); i-- > 0;) {
-    unsigned __int128 t = r * B + a[i];
-    a[i] = uint32_t(t / d);
-    r = t % d;
-  }
+  uint64_t r = limbdivn<B>(a.data(), a.size(), d);
   limbtrim(a);
-  return uint64_t(r);
+  return r;
 }
 
 // Long division (Knuth's algorithm D in base B): q = a / b, r = a mod b, b not
@@ -452,97 +543,70 @@ void limbknut(const limbvect& a, const limbvect& b, limbvect& q, limbvect& r) {
   r = u;
 }
 
-// Knuth's algorithm D in base D = B^2 on pairs of limbs, for B up to 2^31
-// (10^9 in the decimal digit strings): a quarter of the steps of limbknut,
-// each splitting its product qh v through the halves of qh and v, so that
-// every product fits a machine word.
-template <uint64_t B>
-void limbpair(const limbvect& a, const limbvect& b, limbvect& q, limbvect& r) {
-  static_assert(B < (uint64_t(1) << 31), "3 B^2 fits a machine word");
-  constexpr uint64_t D = B * B;
-  if (b.size() < 4 || limbcomp(a, b) < 0) {
-    limbknut<B>(a, b, q, r);
-    return;
-  }
-  // Scale so that the divisor's top limb is at least B/2, and give it an even
-  // number of limbs (times B), so that its top pair is at least D/2.
-  uint64_t f = B / (uint64_t(b.back()) + 1);
-  limbvect u = limbmuln<B>(a, f), v = limbmuln<B>(b, f);
-  bool odd = v.size() % 2;
-  if (odd) {
-    u.insert(u.begin(), 0);
-    v.insert(v.begin(), 0);
-  }
-  auto pack = [](const limbvect& x) {
-    std::vector<uint64_t> w((x.size() + 1) / 2);
-    for (size_t i = 0; i < x.size(); i++) w[i / 2] += i % 2 ? uint64_t(x[i]) * B : x[i];
-    return w;
-  };
-  std::vector<uint64_t> U = pack(u), V = pack(v);
-  size_t n = V.size(), m = U.size() - n;
-  U.push_back(0);
-  std::vector<uint64_t> Q(m + 1, 0);
-  for (size_t j = m + 1; j-- > 0;) {
-    unsigned __int128 top = (unsigned __int128)U[j + n] * D + U[j + n - 1];
-    uint64_t qh = uint64_t(top / V[n - 1]), rh = uint64_t(top % V[n - 1]);
-    while (qh >= D || (unsigned __int128)qh * V[n - 2] > (unsigned __int128)rh * D + U[j + n - 2]) {
-      qh--;
-      rh += V[n - 1];
-      if (rh >= D) break;
-    }
-    // U[j .. j+n] -= qh * V, with qh V[i] = h D + l from the halves' four
-    // products; the borrow runs as in limbknut.
-    uint64_t q1 = qh / B, q0 = qh % B, carry = 0, k = 2;
-    for (size_t i = 0; i < n; i++) {
-      uint64_t v0 = v[2 * i], v1 = v[2 * i + 1];
-      uint64_t mid = q1 * v0 + q0 * v1, m1 = mid / B;
-      uint64_t l = q0 * v0 + (mid - m1 * B) * B, over = l >= D;
-      l -= over ? D : 0;
-      uint64_t h = q1 * v1 + m1 + over;
-      uint64_t x = U[i + j] + (2 * D - 2) + k - l - carry;
-      k = uint64_t(x >= D) + uint64_t(x >= 2 * D);
-      U[i + j] = x - k * D;
-      carry = h;
-    }
-    int64_t t = int64_t(U[j + n]) - int64_t(carry) - int64_t(2 - k);
-    if (t < 0) {
-      // The estimate was one too large: add the divisor back.
-      U[j + n] = uint64_t(t + int64_t(D));
-      qh--;
-      uint64_t c = 0;
-      for (size_t i = 0; i < n; i++) {
-        uint64_t s = U[i + j] + V[i] + c;
-        c = s >= D;
-        U[i + j] = c ? s - D : s;
-      }
-      U[j + n] = (U[j + n] + c) % D;
-    } else {
-      U[j + n] = uint64_t(t);
-    }
-    Q[j] = qh;
-  }
-  auto unpack = [](const std::vector<uint64_t>& w, size_t len) {
-    limbvect x(2 * len);
-    for (size_t i = 0; i < len; i++) {
-      x[2 * i] = uint32_t(w[i] % B);
-      x[2 * i + 1] = uint32_t(w[i] / B);
-    }
-    limbtrim(x);
-    return x;
-  };
-  q = unpack(Q, Q.size());
-  r = unpack(U, n);
-  if (odd && !r.empty()) r.erase(r.begin());  // its low limb is 0
-  limbdivn<B>(r, f);
+// log10 of a power of ten x, and 10^k.
+constexpr int limbdigs(uint64_t x) {
+  int k = 0;
+  for (; x > 1; x /= 10) k++;
+  return k;
+}
+constexpr uint64_t limbpowt(int k) {
+  uint64_t x = 1;
+  for (; k > 0; k--) x *= 10;
+  return x;
 }
 
-// The schoolbook division to take in base B.
+// Long division with signed quotient digits in base LIMBOCTS = 10^8 (limb.cpp):
+// q[0 .. na - nb + 1) = a / b and r[0 .. nb) = a mod b, high zero limbs
+// included, for na >= nb >= 3 and b[nb - 1] not 0; q or r may be null when
+// that result is not wanted.
+constexpr uint64_t LIMBOCTS = 100000000;
+void limbsign(const uint32_t* a, size_t na, const uint32_t* b, size_t nb, uint32_t* q, uint32_t* r);
+
+// The natural in n limbs a of base 10^s, in limbs of base 10^t (s, t up to
+// 9), into out, answering their count (high zero limbs included): the same
+// digits, regrouped.
+template <uint64_t S, uint64_t T>
+size_t limbtens(const uint32_t* a, size_t n, uint32_t* out) {
+  constexpr int s = limbdigs(S), t = limbdigs(T);
+  static_assert(limbpowt(s) == S && limbpowt(t) == T && s <= 9 && t <= 9, "powers of ten");
+  uint64_t acc = 0, scale = 1;  // the digits taken but not given, scale = 10^their count
+  size_t k = 0;
+  for (size_t i = 0; i < n; i++) {
+    acc += a[i] * scale;
+    scale *= S;
+    for (; scale >= T; scale /= T) {
+      out[k++] = uint32_t(acc % T);
+      acc /= T;
+    }
+  }
+  if (scale > 1) out[k++] = uint32_t(acc);
+  return k;
+}
+
+// The schoolbook division to take in base B: in base 10^9 the division of
+// signed digits on the same digits in limbs of 10^8.
 template <uint64_t B>
 void limbslow(const limbvect& a, const limbvect& b, limbvect& q, limbvect& r) {
-  if constexpr (B < (uint64_t(1) << 31))
-    limbpair<B>(a, b, q, r);
-  else
-    limbknut<B>(a, b, q, r);
+  if constexpr (B == LIMBDECI) {
+    if (b.size() >= 3 && limbcomp(a, b) >= 0) {
+      constexpr uint64_t E = LIMBOCTS;
+      size_t na = (9 * a.size() + 7) / 8, nb = (9 * b.size() + 7) / 8;
+      limbvect x(na), y(nb), z(na - nb + 1), w(nb);
+      na = limbtens<B, E>(a.data(), a.size(), x.data());
+      nb = limbtens<B, E>(b.data(), b.size(), y.data());
+      while (x[na - 1] == 0) na--;
+      while (y[nb - 1] == 0) nb--;
+      limbsign(x.data(), na, y.data(), nb, z.data(), w.data());
+      q.resize((8 * (na - nb + 1) + 8) / 9);
+      q.resize(limbtens<E, B>(z.data(), na - nb + 1, q.data()));
+      r.resize((8 * nb + 8) / 9);
+      r.resize(limbtens<E, B>(w.data(), nb, r.data()));
+      limbtrim(q);
+      limbtrim(r);
+      return;
+    }
+  }
+  limbknut<B>(a, b, q, r);
 }
 
 // An approximation x of B^(2p) / w, for w of p limbs whose top limb is at
@@ -653,15 +717,49 @@ void limbdivi(const limbvect& a, const limbvect& b, limbvect& q, limbvect& r) {
   limbdivn<B>(r, f);
 }
 
-// a^e by squaring from the exponent's top bit down.
+// A bound on the limbs of a^e (a of na limbs, its top one not 0) and of every
+// product on the way to it: one more than the limbs of e log_B(a), with room
+// to spare for the rounding.
+template <uint64_t B>
+size_t limbpows(const uint32_t* a, size_t na, uint64_t e) {
+  double limbs = double(e) * (double(na - 1) + std::log(double(a[na - 1]) + 1) / std::log(double(B)));
+  MUST(limbs < 1e15);
+  return size_t(limbs * (1 + 1e-9)) + 3;
+}
+
+// out = a^e for e >= 1 by squaring from the exponent's top bit down,
+// answering its length; out and the work room each hold limbpows(a, na, e)
+// limbs. The products go from one to the other, starting so that the last
+// lands in out.
+template <uint64_t B>
+size_t limbpowr(const uint32_t* a, size_t na, uint64_t e, uint32_t* out, uint32_t* work) {
+  MUST(e >= 1 && na >= 1);
+  int top = 63 - __builtin_clzll(e);
+  int steps = top + __builtin_popcountll(e) - 1;
+  uint32_t *p = steps % 2 ? work : out, *t = steps % 2 ? out : work;
+  std::copy(a, a + na, p);
+  size_t n = na;
+  auto step = [&](const uint32_t* x, size_t nx) {
+    limbmult<B>(p, n, x, nx, t);
+    n += nx;
+    while (n > 0 && t[n - 1] == 0) n--;
+    std::swap(p, t);
+  };
+  for (int i = top; i-- > 0;) {
+    step(p, n);
+    if ((e >> i) & 1) step(a, na);
+  }
+  return n;
+}
+
+// a^e.
 template <uint64_t B>
 limbvect limbpowr(const limbvect& a, uint64_t e) {
   if (e == 0) return limbvect{1};
-  limbvect p = a;
-  for (int i = 62 - __builtin_clzll(e) + 1; i-- > 0;) {
-    p = limbmult<B>(p, p);
-    if ((e >> i) & 1) p = limbmult<B>(p, a);
-  }
+  if (a.empty()) return limbvect();
+  size_t room = limbpows<B>(a.data(), a.size(), e);
+  limbvect p(room), work(room);
+  p.resize(limbpowr<B>(a.data(), a.size(), e, p.data(), work.data()));
   return p;
 }
 

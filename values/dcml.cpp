@@ -1,5 +1,7 @@
 #include "values/dcml.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -57,19 +59,58 @@ uint32_t dcmleigh(const char* d) {
   return uint32_t((v * 10000 + (v >> 32)) & 0xFFFFFFFFu);
 }
 
-// The nine digits of x < 10^9, leading zeros included: the top digit, then
-// the other eight split into halves, quarters and digits inside one word
-// (the divisions by 100 and 10 as products: x 5243 >> 19 is x / 100 below
-// 43,699, x 103 >> 10 is x / 10 below 179).
-void dcmlnine(uint32_t x, char* out) {
-  out[0] = char('0' + x / 100000000);
-  x %= 100000000;
+// The eight digits of x < 10^8, leading zeros included, split into halves,
+// quarters and digits inside one word (the divisions by 100 and 10 as
+// products: x 5243 >> 19 is x / 100 below 43,699, x 103 >> 10 is x / 10
+// below 179).
+void dcmlemit(uint32_t x, char* out) {
   uint64_t v = x / 10000 | uint64_t(x % 10000) << 32;
   uint64_t hi = (v * 5243 >> 19) & 0x0000007F0000007Fu;
   v = hi | (v - 100 * hi) << 16;
   uint64_t tens = (v * 103 >> 10) & 0x000F000F000F000Fu;
   v = (tens | (v - 10 * tens) << 8) + 0x3030303030303030u;
-  std::memcpy(out + 1, &v, 8);
+  std::memcpy(out, &v, 8);
+}
+
+// Sixteen digit bytes, most significant first, as the limbs of 10^8 of their
+// high and low eight: pairs of digits, then quadruples, then eights, joined
+// by products of 16-bit lanes.
+void dcmlsixt(const char* d, uint32_t& hi, uint32_t& lo) {
+  __m128i x = _mm_sub_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(d)), _mm_set1_epi8('0'));
+  __m128i z = _mm_setzero_si128(), ten = _mm_set1_epi32(0x1000A);
+  __m128i two = _mm_packs_epi32(_mm_madd_epi16(_mm_unpacklo_epi8(x, z), ten), _mm_madd_epi16(_mm_unpackhi_epi8(x, z), ten));
+  __m128i four = _mm_madd_epi16(two, _mm_set1_epi32(0x10064));
+  __m128i eight = _mm_madd_epi16(_mm_packs_epi32(four, four), _mm_set1_epi32(0x12710));
+  hi = uint32_t(_mm_cvtsi128_si32(eight));
+  lo = uint32_t(_mm_cvtsi128_si32(_mm_srli_si128(eight, 4)));
+}
+
+// The limbs hi and lo of 10^8 as sixteen digit bytes: each split into its
+// high and low four digits (x 109951163 >> 40 is x / 10^4 below 10^8), those
+// into pairs and the pairs into digits in 16-bit lanes (x 5243 >> 19 is x / 100
+// below 43,699, x 6554 >> 16 is x / 10 below 16,384).
+void dcmlsixo(uint32_t hi, uint32_t lo, char* out) {
+  __m128i v = _mm_set_epi32(0, int(lo), 0, int(hi));
+  __m128i q = _mm_srli_epi64(_mm_mul_epu32(v, _mm_set1_epi64x(109951163)), 40);
+  __m128i r = _mm_sub_epi32(v, _mm_mul_epu32(q, _mm_set1_epi64x(10000)));
+  __m128i t = _mm_or_si128(q, _mm_slli_epi64(r, 32));
+  __m128i h = _mm_srli_epi16(_mm_mulhi_epu16(t, _mm_set1_epi32(5243)), 3);
+  t = _mm_or_si128(h, _mm_slli_epi32(_mm_sub_epi16(t, _mm_mullo_epi16(h, _mm_set1_epi32(100))), 16));
+  h = _mm_mulhi_epu16(t, _mm_set1_epi16(6554));
+  t = _mm_or_si128(h, _mm_slli_epi16(_mm_sub_epi16(t, _mm_mullo_epi16(h, _mm_set1_epi16(10))), 8));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_add_epi8(t, _mm_set1_epi8('0')));
+}
+
+// The nine digits of x < 10^9: the top digit, then the other eight.
+void dcmlnine(uint32_t x, char* out) {
+  out[0] = char('0' + x / 100000000);
+  dcmlemit(x % 100000000, out + 1);
+}
+
+// The number of digits of x < 10^9.
+int64_t dcmlhead(uint32_t x) {
+  return int64_t(x > 0) + (x > 9) + (x > 99) + (x > 999) + (x > 9999) + (x > 99999) + (x > 999999) +
+         (x > 9999999) + (x > 99999999);
 }
 
 }  // namespace
@@ -90,27 +131,52 @@ size_t dcmltake(const char* d, size_t n, uint32_t* w) {
   return len;
 }
 
+size_t dcmlgrab(const char* d, size_t n, uint32_t* w) {
+  size_t full = n / 8, top = n % 8, k = 0;
+  for (; k + 2 <= full; k += 2) dcmlsixt(d + n - 8 * (k + 2), w[k + 1], w[k]);
+  if (k < full) w[k] = dcmleigh(d + n - 8 * (k + 1));
+  size_t len = full;
+  if (top > 0) {
+    w[len] = 0;
+    for (size_t j = 0; j < top; j++) w[len] = w[len] * 10 + uint32_t(d[j] - '0');
+    len++;
+  }
+  while (len > 0 && w[len - 1] == 0) len--;
+  return len;
+}
+
+int64_t dcmlspan(const uint32_t* w, size_t n) { return n == 0 ? 0 : 8 * int64_t(n - 1) + dcmlhead(w[n - 1]); }
+
+void dcmlpour(const uint32_t* w, size_t n, char* out) {
+  if (n == 0) return;
+  int64_t head = dcmlhead(w[n - 1]);
+  char* end = out + head + 8 * int64_t(n - 1);
+  size_t k = 0;
+  for (; k + 2 < n; k += 2) dcmlsixo(w[k + 1], w[k], end - 8 * (k + 2));
+  if (k + 1 < n) dcmlemit(w[k], end - 8 * (k + 1));
+  char top[8];
+  dcmlemit(w[n - 1], top);
+  std::memcpy(out, top + 8 - head, size_t(head));
+}
+
 limbvect dcmltake(const char* d, size_t n) {
   limbvect w((n + 8) / 9);
   w.resize(dcmltake(d, n, w.data()));
   return w;
 }
 
-int64_t dcmlwide(const uint32_t* w, size_t n) {
-  if (n == 0) return 0;
-  int64_t digits = 9 * int64_t(n - 1);
-  for (uint32_t x = w[n - 1]; x; x /= 10) digits++;
-  return digits;
-}
+int64_t dcmlwide(const uint32_t* w, size_t n) { return n == 0 ? 0 : 9 * int64_t(n - 1) + dcmlhead(w[n - 1]); }
 
 int64_t dcmlwide(const limbvect& w) { return dcmlwide(w.data(), w.size()); }
 
 void dcmlputs(const uint32_t* w, size_t n, char* out) {
   if (n == 0) return;
-  char* end = out + dcmlwide(w, n);
+  int64_t head = dcmlhead(w[n - 1]);
+  char* end = out + head + 9 * int64_t(n - 1);
   for (size_t k = 0; k + 1 < n; k++) dcmlnine(w[k], end - 9 * (k + 1));
-  char* at = end - 9 * (n - 1);
-  for (uint32_t x = w[n - 1]; x; x /= 10) *--at = char('0' + x % 10);
+  char top[9];
+  dcmlnine(w[n - 1], top);
+  std::memcpy(out, top + 9 - head, size_t(head));
 }
 
 void dcmlputs(const limbvect& w, char* out) { dcmlputs(w.data(), w.size(), out); }

@@ -45,3 +45,8 @@ int64_t dcmlwide(const limbvect& w);  // the number of significant digits
 int64_t dcmlwide(const uint32_t* w, size_t n);  // the same of n limbs
 void dcmlputs(const limbvect& w, char* out);  // those digits written to out
 void dcmlputs(const uint32_t* w, size_t n, char* out);  // the same of n limbs
+// The same for limbs of base 10^8 (eight digits each), which the quotients
+// and remainders of integers take: (n + 7) / 8 limbs from the n digits d.
+size_t dcmlgrab(const char* d, size_t n, uint32_t* w);  // n digits into w; the limb count
+int64_t dcmlspan(const uint32_t* w, size_t n);  // the number of significant digits
+void dcmlpour(const uint32_t* w, size_t n, char* out);  // those digits written to out

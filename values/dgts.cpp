@@ -1,5 +1,7 @@
 #include "values/dgts.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
 
 #include "host/must.h"
@@ -40,9 +42,18 @@ int64_t dgtslong(const limbvect& w) {
 
 }  // namespace
 
+// Sixteen bytes at a time: byte - '0' is at most 9 where its maximum with 9
+// is 9.
 bool dgtsseen(const char* t, size_t n) {
-  unsigned bad = 0;
-  for (size_t i = 0; i < n; i++) bad |= uint8_t(t[i] - '0') > 9;
+  const __m128i zero = _mm_set1_epi8('0'), nine = _mm_set1_epi8(9);
+  __m128i good = _mm_set1_epi8(-1);
+  size_t i = 0;
+  for (; i + 16 <= n; i += 16) {
+    __m128i x = _mm_sub_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(t + i)), zero);
+    good = _mm_and_si128(good, _mm_cmpeq_epi8(_mm_max_epu8(x, nine), nine));
+  }
+  bool bad = _mm_movemask_epi8(good) != 0xFFFF;
+  for (; i < n; i++) bad |= uint8_t(t[i] - '0') > 9;
   return n > 0 && !bad;
 }
 

@@ -90,9 +90,9 @@ bool ntgrpair(const hand& q, const hand& r, ntgrside& a, ntgrside& b) {
 limbvect ntgrlimb(const ntgrside& x) { return dcmltake(x.d, x.n); }
 
 // Magnitudes of up to 19 digits fit a machine word; products of magnitudes
-// of up to NTGRSHRT digits are schoolbook (below LIMBCONV limbs).
+// of up to NTGRSHRT digits keep their limbs on the stack.
 constexpr size_t NTGRWORD = 19;
-constexpr size_t NTGRSHRT = 9 * (LIMBCONV - 1);
+constexpr size_t NTGRSHRT = 9 * 99;
 
 uint64_t ntgrmach(const ntgrside& x) {
   uint64_t v = 0;
@@ -113,6 +113,17 @@ hand ntgrleaf(bool neg, const uint32_t* w, size_t n) {
 }
 
 hand ntgrleaf(bool neg, const limbvect& w) { return ntgrleaf(neg, w.data(), w.size()); }
+
+// The same for n limbs of 10^8.
+hand ntgrleaf8(bool neg, const uint32_t* w, size_t n) {
+  int64_t len = dcmlspan(w, n);
+  if (len == 0) return hand("0");
+  node* u = nodeleaf(len + neg, neg ? '0' : '1');
+  char* text = nodebody(u);
+  if (neg) *text++ = '0';
+  dcmlpour(w, n, text);
+  return hand(u);
+}
 
 hand ntgrleaf(bool neg, uint64_t v) {
   if (v <= uint64_t(INT64_MAX)) return ntgrmake(neg ? -int64_t(v) : int64_t(v));
@@ -343,7 +354,7 @@ hand ntgrmult(const hand& q, const hand& r) {
   if (a.n == 0 || b.n == 0) return hand("0");
   if (a.n + b.n <= NTGRWORD) return ntgrleaf(neg, ntgrmach(a) * ntgrmach(b));
   if (a.n <= NTGRSHRT && b.n <= NTGRSHRT) {
-    // Short enough for schoolbook: the limbs stay on the stack.
+    // Short: the limbs stay on the stack.
     uint32_t x[NTGRSHRT / 9 + 1], y[NTGRSHRT / 9 + 1], z[2 * (NTGRSHRT / 9 + 1)];
     size_t nx = dcmltake(a.d, a.n, x), ny = dcmltake(b.d, b.n, y), nz = nx + ny;
     limbmult<LIMBDECI>(x, nx, y, ny, z);
@@ -355,19 +366,61 @@ hand ntgrmult(const hand& q, const hand& r) {
 
 namespace {
 
-// |q| / |r| and |q| mod |r| for r not zero; by a machine word when both fit
-// one, or the divisor fits one below 2^63.
-void ntgrdivi(const ntgrside& a, const ntgrside& b, limbvect& quot, limbvect& rems) {
+// |q| / |r| (quot) or q mod r, for r not zero: by machine words when both
+// fit one, by one limb pass when the divisor fits one below 10^18, on limbs
+// of 10^8 by the schoolbook division of signed digits (limbsign) up to a
+// divisor or quotient of 9 LIMBNEWT digits, and on limbs of 10^9 by Newton's
+// division above. The remainder is |q| mod |r| when the signs agree and
+// |r| minus it when they differ (unless it is 0), with the sign of r.
+hand ntgrdivs(const ntgrside& a, const ntgrside& b, bool quot) {
+  bool neg = quot ? a.neg != b.neg : b.neg;
+  auto rest = [&](uint64_t r) { return ntgrleaf(neg, r == 0 || a.neg == b.neg ? r : ntgrmach(b) - r); };
   if (a.n <= NTGRWORD && b.n <= NTGRWORD) {
     uint64_t x = ntgrmach(a), y = ntgrmach(b);
-    quot = limbfrom<LIMBDECI>(x / y);
-    rems = limbfrom<LIMBDECI>(x % y);
-  } else if (b.n < NTGRWORD) {
-    quot = ntgrlimb(a);
-    rems = limbfrom<LIMBDECI>(limbdivn<LIMBDECI>(quot, ntgrmach(b)));
-  } else {
-    limbdivi<LIMBDECI>(ntgrlimb(a), ntgrlimb(b), quot, rems);
+    return quot ? ntgrleaf(neg, x / y) : rest(x % y);
   }
+  if (b.n < NTGRWORD) {
+    limbroom<uint32_t, 256> room;
+    uint32_t* w = room.take(a.n / 9 + 1);
+    size_t n = dcmltake(a.d, a.n, w);
+    uint64_t r = limbdivn<LIMBDECI>(w, n, ntgrmach(b));
+    while (n > 0 && w[n - 1] == 0) n--;
+    return quot ? ntgrleaf(neg, w, n) : rest(r);
+  }
+  if (b.n < 9 * LIMBNEWT || a.n < b.n + 9 * LIMBNEWT) {
+    size_t na = (a.n + 7) / 8, nb = (b.n + 7) / 8;
+    limbroom<uint32_t, 512> room;
+    uint32_t* x = room.take(2 * na + 2 * nb + 1);
+    uint32_t *y = x + na, *q = y + nb, *r = q + na + 1;
+    na = dcmlgrab(a.d, a.n, x);
+    nb = dcmlgrab(b.d, b.n, y);
+    if (na < nb) {
+      if (quot) return hand("0");
+      std::copy(x, x + na, r);
+      std::fill(r + na, r + nb, 0);
+    } else {
+      limbsign(x, na, y, nb, quot ? q : nullptr, quot ? nullptr : r);
+      if (quot) return ntgrleaf8(neg, q, na - nb + 1 - (q[na - nb] == 0));
+    }
+    size_t nr = nb;
+    while (nr > 0 && r[nr - 1] == 0) nr--;
+    if (nr > 0 && a.neg != b.neg) {  // r = |b| - r
+      int64_t borrow = 0;
+      for (size_t i = 0; i < nb; i++) {
+        int64_t t = int64_t(y[i]) - int64_t(r[i]) - borrow;
+        borrow = t < 0;
+        r[i] = uint32_t(t + (borrow ? int64_t(LIMBOCTS) : 0));
+      }
+      nr = nb;
+      while (nr > 0 && r[nr - 1] == 0) nr--;
+    }
+    return ntgrleaf8(neg, r, nr);
+  }
+  limbvect qs, rs;
+  limbdivi<LIMBDECI>(ntgrlimb(a), ntgrlimb(b), qs, rs);
+  if (quot) return ntgrleaf(neg, qs);
+  if (!rs.empty() && a.neg != b.neg) rs = limbmins<LIMBDECI>(ntgrlimb(b), rs);
+  return ntgrleaf(neg, rs);
 }
 
 }  // namespace
@@ -375,19 +428,13 @@ void ntgrdivi(const ntgrside& a, const ntgrside& b, limbvect& quot, limbvect& re
 hand ntgrquot(const hand& q, const hand& r) {
   ntgrside a, b;
   if (!ntgrpair(q, r, a, b) || b.n == 0) return ntgrfail();
-  limbvect quot, rems;
-  ntgrdivi(a, b, quot, rems);
-  return ntgrleaf(a.neg != b.neg, quot);
+  return ntgrdivs(a, b, true);
 }
 
 hand ntgrmodu(const hand& q, const hand& r) {
   ntgrside a, b;
   if (!ntgrpair(q, r, a, b) || b.n == 0) return ntgrfail();
-  limbvect quot, rems;
-  ntgrdivi(a, b, quot, rems);
-  if (rems.empty()) return hand("0");
-  if (a.neg != b.neg) rems = limbmins<LIMBDECI>(ntgrlimb(b), rems);
-  return ntgrleaf(b.neg, rems);
+  return ntgrdivs(a, b, false);
 }
 
 hand ntgrpowr(const hand& q, const hand& r) {
@@ -403,7 +450,23 @@ hand ntgrpowr(const hand& q, const hand& r) {
     std::string t = dcmltext(dcmlpowr(dgtsdcml(std::string(a.d, a.n)), dgtsdcml(std::string(b.d, b.n))));
     return hand(neg ? "0" + t : t);
   }
-  return ntgrleaf(neg, limbpowr<LIMBDECI>(ntgrlimb(a), ntgrmach(b)));
+  uint64_t e = ntgrmach(b);
+  if (a.n <= NTGRWORD) {
+    // Machine words while the power fits one.
+    uint64_t x = ntgrmach(a), p = 1;
+    bool over = false;
+    for (int i = 64 - __builtin_clzll(e); i-- > 0 && !over;) {
+      over = __builtin_mul_overflow(p, p, &p);
+      if ((e >> i) & 1) over = over || __builtin_mul_overflow(p, x, &p);
+    }
+    if (!over) return ntgrleaf(neg, p);
+  }
+  limbroom<uint32_t, 64> base;
+  uint32_t* w = base.take(a.n / 9 + 1);
+  size_t n = dcmltake(a.d, a.n, w), room = limbpows<LIMBDECI>(w, n, e);
+  limbroom<uint32_t, 2 * (NTGRSHRT / 9 + 1)> space;
+  uint32_t* p = space.take(2 * room);
+  return ntgrleaf(neg, p, limbpowr<LIMBDECI>(w, n, e, p, p + room));
 }
 
 bool ntgrless(const hand& q, const hand& r) {
