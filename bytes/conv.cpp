@@ -359,11 +359,11 @@ void convcolss(const uint32_t* a, size_t na, const uint32_t* b, size_t nb, uint6
     uint64_t l = 0, h = 0;
     for (size_t i = k + 1 > nb ? k + 1 - nb : 0; i <= k && i < na; i++) {
       uint64_t p = uint64_t(a[i]) * b[k - i];
-      l += p & 0xFFFFFFFF;
+      l += hi ? p & 0xFFFFFFFF : p;
       h += p >> 32;
     }
     lo[k] = l;
-    hi[k] = h;
+    if (hi) hi[k] = h;
   }
 }
 
@@ -372,7 +372,8 @@ void convcolss(const uint32_t* a, size_t na, const uint32_t* b, size_t nb, uint6
 // lanes past either end read zeros) times a[i]; the even columns take the
 // low halves of the 64-bit lanes, the odd ones the high halves. Products stay
 // below 2^60, so sixteen of them fit a lane; every sixteen, each lane's sum
-// goes into its low and high 32 bits, which hold 2^32 such parts.
+// goes into its low and high 32 bits, which hold 2^32 such parts. The whole
+// sums (hi null) of products below 2^54 take a lane each.
 __attribute__((target("avx2"))) void convcolsx(const uint32_t* a, size_t na, const uint32_t* b, size_t nb,
                                                uint64_t* lo, uint64_t* hi) {
   constexpr size_t near = 1024;
@@ -392,13 +393,18 @@ __attribute__((target("avx2"))) void convcolsx(const uint32_t* a, size_t na, con
     size_t i = k + 1 > nb ? k + 1 - nb : 0, end = std::min(na, k + 8);
     __m256i el = _mm256_setzero_si256(), eh = el, ol = el, oh = el;
     while (i < end) {
-      size_t stop = std::min(end, i + 16);
+      size_t stop = hi ? std::min(end, i + 16) : end;
       __m256i e = _mm256_setzero_si256(), o = e;
       for (; i < stop; i++) {
         __m256i x = _mm256_set1_epi32(int(a[i]));
         __m256i y = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pad + 7 + k - i));
         e = _mm256_add_epi64(e, _mm256_mul_epu32(x, y));
         o = _mm256_add_epi64(o, _mm256_mul_epu32(x, _mm256_srli_epi64(y, 32)));
+      }
+      if (!hi) {
+        el = e;
+        ol = o;
+        break;
       }
       el = _mm256_add_epi64(el, _mm256_and_si256(e, low));
       eh = _mm256_add_epi64(eh, _mm256_srli_epi64(e, 32));
@@ -408,9 +414,10 @@ __attribute__((target("avx2"))) void convcolsx(const uint32_t* a, size_t na, con
     // Even and odd columns back in order: (k, k+1, k+4, k+5), (k+2, k+3,
     // k+6, k+7), then their halves crossed.
     __m256i l0 = _mm256_unpacklo_epi64(el, ol), l1 = _mm256_unpackhi_epi64(el, ol);
-    __m256i h0 = _mm256_unpacklo_epi64(eh, oh), h1 = _mm256_unpackhi_epi64(eh, oh);
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(lo + k), _mm256_permute2x128_si256(l0, l1, 0x20));
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(lo + k + 4), _mm256_permute2x128_si256(l0, l1, 0x31));
+    if (!hi) continue;
+    __m256i h0 = _mm256_unpacklo_epi64(eh, oh), h1 = _mm256_unpackhi_epi64(eh, oh);
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(hi + k), _mm256_permute2x128_si256(h0, h1, 0x20));
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(hi + k + 4), _mm256_permute2x128_si256(h0, h1, 0x31));
   }
@@ -424,6 +431,7 @@ void convcols(const uint32_t* a, size_t na, const uint32_t* b, size_t nb, uint64
     std::swap(a, b);
     std::swap(na, nb);
   }
+  MUST(hi || na <= CONVWORD);
   convwide ? convcolsx(a, na, b, nb, lo, hi) : convcolss(a, na, b, nb, lo, hi);
 }
 

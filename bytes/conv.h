@@ -23,9 +23,11 @@ void convcycl(const uint32_t* a, size_t na, const uint32_t* b, size_t nb, uint32
 
 // The column sums of the product of a and b, the sum of a[i] b[k - i] for
 // k < na + nb - 1, as lo[k] + hi[k] 2^32, for digits below 2^30 and na,
-// nb >= 1: the schoolbook product before its carries, exact. lo and hi have
-// room for na + nb - 1 words rounded up to a multiple of eight. Where the
-// processor has AVX2, eight columns at a time.
+// nb >= 1: the schoolbook product before its carries, exact. With hi null,
+// for digits below 2^27 and a shorter operand of at most CONVWORD limbs, the
+// whole sums in lo. lo and hi have room for na + nb - 1 words rounded up to
+// a multiple of eight. Where the processor has AVX2, eight columns at a time.
+constexpr size_t CONVWORD = 1024;
 void convcols(const uint32_t* a, size_t na, const uint32_t* b, size_t nb, uint64_t* lo, uint64_t* hi);
 
 // Makes the transforms, the column sums and limb's divisions take their

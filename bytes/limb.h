@@ -216,9 +216,31 @@ uint32_t limbcary(unsigned __int128& acc) {
 }
 
 // Schoolbook product, column by column: every column sum stays below 2^76 for
-// a shorter operand of up to 2^15 limbs (the dispatcher never passes more).
+// a shorter operand of up to 2^15 limbs (the dispatcher never passes more),
+// and in bases up to 10^8 below 2^64 for one of up to CONVWORD limbs.
 template <uint64_t B>
 void limbschl(const uint32_t* a, size_t na, const uint32_t* b, size_t nb, uint32_t* c) {
+  if (B <= 100000000 && std::min(na, nb) <= CONVWORD) {
+    uint64_t acc = 0;
+    bool square = a == b && na == nb;
+    for (size_t k = 0; k + 1 < na + nb; k++) {
+      size_t lo = k + 1 > nb ? k + 1 - nb : 0, hi = std::min(k, na - 1);
+      if (square) {
+        uint64_t half = 0;
+        for (size_t i = lo; 2 * i < k; i++) half += uint64_t(a[i]) * a[k - i];
+        acc += 2 * half;
+        if (k % 2 == 0) acc += uint64_t(a[k / 2]) * a[k / 2];
+      } else {
+        for (size_t i = lo; i <= hi; i++) acc += uint64_t(a[i]) * b[k - i];
+      }
+      uint64_t q = acc / B;
+      c[k] = uint32_t(acc - q * B);
+      acc = q;
+    }
+    c[na + nb - 1] = uint32_t(acc);
+    MUST(acc < B);
+    return;
+  }
   unsigned __int128 acc = 0;
   bool square = a == b && na == nb;  // each product a_i a_j (i < j) once, doubled
   for (size_t k = 0; k + 1 < na + nb; k++) {
@@ -250,9 +272,10 @@ struct limbroom {
 };
 
 // The schoolbook product from conv's column sums (vector lanes), for bases up
-// to 2^30 and a shorter operand of up to 2^15 limbs. In base 10^9, with a
-// shorter operand of up to 200 limbs, each sum and carry stays below 2^64
-// as 2^32 = 4 B + 294967296.
+// to 2^30 and a shorter operand of up to 2^15 limbs. Bases up to 10^8 take
+// whole sums of up to CONVWORD products in one word; in bases from 10^7,
+// with a shorter operand of up to 200 limbs, each sum and carry stays below
+// 2^64 as 2^32 = K B + R (4 B + 294967296 for 10^9).
 template <uint64_t B>
 void limbcols(const uint32_t* a, size_t na, const uint32_t* b, size_t nb, uint32_t* c) {
   static_assert(B <= (uint64_t(1) << 30), "products below 2^60");
@@ -260,14 +283,30 @@ void limbcols(const uint32_t* a, size_t na, const uint32_t* b, size_t nb, uint32
   limbroom<uint64_t, 1024> room;
   uint64_t* lo = room.take(2 * wide);
   uint64_t* hi = lo + wide;
+  if (B <= 100000000 && std::min(na, nb) <= CONVWORD) {
+    convcols(a, na, b, nb, lo, nullptr);
+    uint64_t carry = 0;
+    for (size_t k = 0; k < n; k++) {
+      uint64_t s = lo[k] + carry;
+      carry = s / B;
+      c[k] = uint32_t(s - carry * B);
+    }
+    c[n] = uint32_t(carry);
+    MUST(carry < B);
+    return;
+  }
   convcols(a, na, b, nb, lo, hi);
-  if (B == LIMBDECI && std::min(na, nb) <= 200) {
-    constexpr uint64_t R = (uint64_t(1) << 32) - 4 * B;
+  if (B >= 10000000 && std::min(na, nb) <= 200) {
+    constexpr uint64_t K = (uint64_t(1) << 32) / B, R = (uint64_t(1) << 32) % B;
+    static_assert((unsigned __int128)200 * ((uint64_t(1) << 32) + ((B - 1) * (B - 1) >> 32) * R) +
+                          (uint64_t(1) << 40) <
+                      (unsigned __int128)1 << 64,
+                  "sums and carries below 2^64");
     uint64_t carry = 0;
     for (size_t k = 0; k < n; k++) {
       uint64_t s = lo[k] + carry + hi[k] * R, q = s / B;
       c[k] = uint32_t(s - q * B);
-      carry = q + 4 * hi[k];
+      carry = q + K * hi[k];
     }
     c[n] = uint32_t(carry);
     MUST(carry < B);
@@ -460,7 +499,7 @@ inline uint64_t limbdivw(const limbinvr& d, unsigned __int128 x, uint64_t& r) {
   return q;
 }
 
-// a[0 .. n) / d in place for d >= 1 (below 2^63); returns a mod d.
+// a[0 .. n) / d in place for d >= 1; returns a mod d.
 template <uint64_t B>
 uint64_t limbdivn(uint32_t* a, size_t n, uint64_t d) {
   limbinvr x = limbprep(d);

@@ -89,10 +89,13 @@ bool ntgrpair(const hand& q, const hand& r, ntgrside& a, ntgrside& b) {
 
 limbvect ntgrlimb(const ntgrside& x) { return dcmltake(x.d, x.n); }
 
-// Magnitudes of up to 19 digits fit a machine word; products of magnitudes
-// of up to NTGRSHRT digits keep their limbs on the stack.
+// Magnitudes of up to 19 digits fit a machine word. Products whose operands
+// have up to NTGRSHRT digits together, and powers of up to NTGRPOWS digits,
+// work on limbs of 10^8, which are read and written sixteen digits at a
+// time; longer ones on limbs of 10^9, of fewer limb products.
 constexpr size_t NTGRWORD = 19;
-constexpr size_t NTGRSHRT = 9 * 99;
+constexpr size_t NTGRSHRT = 8000;
+constexpr size_t NTGRPOWS = 4000;
 
 uint64_t ntgrmach(const ntgrside& x) {
   uint64_t v = 0;
@@ -353,13 +356,17 @@ hand ntgrmult(const hand& q, const hand& r) {
   bool neg = a.neg != b.neg;
   if (a.n == 0 || b.n == 0) return hand("0");
   if (a.n + b.n <= NTGRWORD) return ntgrleaf(neg, ntgrmach(a) * ntgrmach(b));
-  if (a.n <= NTGRSHRT && b.n <= NTGRSHRT) {
-    // Short: the limbs stay on the stack.
-    uint32_t x[NTGRSHRT / 9 + 1], y[NTGRSHRT / 9 + 1], z[2 * (NTGRSHRT / 9 + 1)];
-    size_t nx = dcmltake(a.d, a.n, x), ny = dcmltake(b.d, b.n, y), nz = nx + ny;
-    limbmult<LIMBDECI>(x, nx, y, ny, z);
+  if (a.n + b.n <= NTGRSHRT) {
+    size_t nx = (a.n + 7) / 8, ny = (b.n + 7) / 8;
+    limbroom<uint32_t, 512> room;
+    uint32_t* x = room.take(2 * (nx + ny));
+    uint32_t *y = x + nx, *z = y + ny;
+    nx = dcmlgrab(a.d, a.n, x);
+    ny = dcmlgrab(b.d, b.n, y);
+    size_t nz = nx + ny;
+    limbmult<LIMBOCTS>(x, nx, y, ny, z);
     while (nz > 0 && z[nz - 1] == 0) nz--;
-    return ntgrleaf(neg, z, nz);
+    return ntgrleaf8(neg, z, nz);
   }
   return ntgrleaf(neg, limbmult<LIMBDECI>(ntgrlimb(a), ntgrlimb(b)));
 }
@@ -462,9 +469,15 @@ hand ntgrpowr(const hand& q, const hand& r) {
     if (!over) return ntgrleaf(neg, p);
   }
   limbroom<uint32_t, 64> base;
-  uint32_t* w = base.take(a.n / 9 + 1);
-  size_t n = dcmltake(a.d, a.n, w), room = limbpows<LIMBDECI>(w, n, e);
-  limbroom<uint32_t, 2 * (NTGRSHRT / 9 + 1)> space;
+  uint32_t* w = base.take(a.n / 8 + 1);
+  size_t n = dcmlgrab(a.d, a.n, w), room = limbpows<LIMBOCTS>(w, n, e);
+  limbroom<uint32_t, 1024> space;
+  if (8 * room <= NTGRPOWS) {
+    uint32_t* p = space.take(2 * room);
+    return ntgrleaf8(neg, p, limbpowr<LIMBOCTS>(w, n, e, p, p + room));
+  }
+  n = dcmltake(a.d, a.n, w);
+  room = limbpows<LIMBDECI>(w, n, e);
   uint32_t* p = space.take(2 * room);
   return ntgrleaf(neg, p, limbpowr<LIMBDECI>(w, n, e, p, p + room));
 }

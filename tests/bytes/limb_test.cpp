@@ -59,24 +59,120 @@ void products(std::mt19937_64& g, const std::vector<std::pair<size_t, size_t>>& 
     }
 }
 
-// Sizes around the switches to transforms (of products and of squares),
-// unbalanced ones cut into pieces, and a product of 200,000 by 200,000 digits.
+// Sizes around the switches to column sums, to their carries past 200
+// limbs, and to transforms (of products and of squares), unbalanced ones cut
+// into pieces, and a product of 200,000 by 200,000 digits.
 TEST(Limb, ProductsAgreeWithSchoolbook) {
   std::mt19937_64 g(5);
-  products<LIMBDECI>(g, {{1, 1}, {5, 1}, {LIMBCONV - 1, LIMBCONV - 1}, {LIMBCONV, LIMBCONV}, {LIMBCONV + 1, LIMBCONV},
-                         {3000, LIMBCONV}, {2 * LIMBCONV + 7, LIMBCONV + 3}, {LIMBSQUR, LIMBSQUR - 1},
-                         {LIMBSQUR, LIMBSQUR}, {1000, 1000}, {22223, 22223}});
+  products<LIMBDECI>(g, {{1, 1},
+                         {5, 1},
+                         {LIMBCOLS - 1, LIMBCOLS - 1},
+                         {LIMBCOLS, LIMBCOLS},
+                         {LIMBCOLQ, LIMBCOLQ - 1},
+                         {LIMBCOLQ + 1, LIMBCOLQ},
+                         {201, 200},
+                         {202, 201},
+                         {3000, 200},
+                         {LIMBWIDE - 1, LIMBWIDE - 1},
+                         {LIMBWIDE, LIMBWIDE},
+                         {LIMBWIDE + 1, LIMBWIDE},
+                         {5000, LIMBWIDE},
+                         {2 * LIMBWIDE + 7, LIMBWIDE + 3},
+                         {LIMBWIDQ, LIMBWIDQ - 1},
+                         {LIMBWIDQ, LIMBWIDQ},
+                         {22223, 22223}});
   products<LIMBBITS>(g, {{1, 1}, {LIMBCONV, LIMBCONV}, {4000, 350}, {3000, 2999}});
 }
 
-// The transforms' portable loops, which a processor with AVX2 does not take.
-TEST(Limb, PortableTransformsAgreeWithSchoolbook) {
+// The same digits in limbs of 10^s and 10^t.
+template <uint64_t S, uint64_t T>
+limbvect tens(const limbvect& a) {
+  limbvect c((a.size() * 9 + 7) / 8 + 1);
+  c.resize(limbtens<S, T>(a.data(), a.size(), c.data()));
+  limbtrim(c);
+  return c;
+}
+
+// In base 10^8 the column sums are whole words, against the products of the
+// same numbers in limbs of 10^9; at CONVWORD limbs limbcols takes the two
+// halves.
+TEST(Limb, ProductsInLimbsOfTenToTheEight) {
+  std::mt19937_64 g(19);
+  for (auto [n, m] : std::vector<std::pair<size_t, size_t>>{
+           {1, 1}, {3, 2}, {LIMBCOLS, LIMBCOLS}, {LIMBCOLQ, LIMBCOLQ}, {300, 7}, {LIMBWIDE, LIMBWIDE - 1}})
+    for (int kind = 0; kind < 3; kind++) {
+      SCOPED_TRACE(testing::Message() << n << " x " << m << " kind " << kind);
+      limbvect a = pick<LIMBOCTS>(g, n, kind), b = pick<LIMBOCTS>(g, m, (kind + 1) % 3);
+      limbvect x = tens<LIMBOCTS, LIMBDECI>(a), y = tens<LIMBOCTS, LIMBDECI>(b);
+      EXPECT_EQ(limbmult<LIMBOCTS>(a, b), (tens<LIMBDECI, LIMBOCTS>(limbschl<LIMBDECI>(x, y))));
+      EXPECT_EQ(limbmult<LIMBOCTS>(b, b), (tens<LIMBDECI, LIMBOCTS>(limbschl<LIMBDECI>(y, y))));
+    }
+  for (size_t n : {CONVWORD, CONVWORD + 1}) {
+    limbvect a = pick<LIMBOCTS>(g, n, 1), b = pick<LIMBOCTS>(g, n, 0), c(2 * n);
+    limbcols<LIMBOCTS>(a.data(), n, b.data(), n, c.data());
+    limbtrim(c);
+    EXPECT_EQ(c, (tens<LIMBDECI, LIMBOCTS>(limbschl<LIMBDECI>(tens<LIMBOCTS, LIMBDECI>(a), tens<LIMBOCTS, LIMBDECI>(b)))))
+        << n;
+  }
+}
+
+// Regrouping the digits against the general change of base.
+TEST(Limb, DigitsRegroupedAgreeWithBaseChanges) {
+  std::mt19937_64 g(27);
+  for (size_t n : {size_t(0), size_t(1), size_t(8), size_t(9), size_t(1000)})
+    for (int kind = 0; kind < 3; kind++) {
+      limbvect d = pick<LIMBDECI>(g, n, kind), o = pick<LIMBOCTS>(g, n, kind);
+      EXPECT_EQ((tens<LIMBDECI, LIMBOCTS>(d)), (limbradx<LIMBDECI, LIMBOCTS>(d))) << n;
+      EXPECT_EQ((tens<LIMBOCTS, LIMBDECI>(o)), (limbradx<LIMBOCTS, LIMBDECI>(o))) << n;
+    }
+}
+
+// limbsign on vectors (a divisor of at least three limbs).
+void sign(const limbvect& a, const limbvect& b, limbvect& q, limbvect& r) {
+  q.assign(a.size() - b.size() + 1, 0);
+  r.assign(b.size(), 0);
+  limbsign(a.data(), a.size(), b.data(), b.size(), q.data(), r.data());
+  limbtrim(q);
+  limbtrim(r);
+}
+
+// The division div (limbdivi by default) against limbknut.
+template <uint64_t B>
+void quotients(std::mt19937_64& g, const std::vector<std::pair<size_t, size_t>>& sizes,
+               void (*div)(const limbvect&, const limbvect&, limbvect&, limbvect&) = limbdivi<B>) {
+  for (auto [n, m] : sizes)
+    for (int kind = 0; kind < (n * m < 100000000 ? 3 : 1); kind++) {
+      SCOPED_TRACE(testing::Message() << B << ": " << n << " / " << m << " kind " << kind);
+      limbvect a = pick<B>(g, n, kind), b = pick<B>(g, m, (kind + 2) % 3), q, r, kq, kr;
+      div(a, b, q, r);
+      limbknut<B>(a, b, kq, kr);
+      EXPECT_EQ(q, kq);
+      EXPECT_EQ(r, kr);
+      // The largest remainder, and none.
+      limbvect c = limbplus<B>(limbmult<B>(b, pick<B>(g, n - m + 1, kind)), limbmins<B>(b, limbvect{1}));
+      div(c, b, q, r);
+      limbknut<B>(c, b, kq, kr);
+      EXPECT_EQ(q, kq);
+      EXPECT_EQ(r, kr);
+      div(limbmins<B>(c, r), b, q, r);
+      EXPECT_EQ(q, kq);
+      EXPECT_TRUE(r.empty());
+    }
+}
+
+// The portable loops of the transforms, the column sums and the division of
+// signed digits, which a processor with AVX2 does not take.
+TEST(Limb, PortableLoopsAgreeWithSchoolbook) {
   std::mt19937_64 g(15);
   bool was = convplain(true);
-  products<LIMBDECI>(g, {{LIMBCONV, LIMBCONV}, {1000, 1000}, {3000, 700}});
+  products<LIMBDECI>(g, {{LIMBCOLS, LIMBCOLS}, {300, 40}, {LIMBWIDE, LIMBWIDE}, {1000, 1000}, {3000, 700}});
   products<LIMBBITS>(g, {{LIMBCONV + 5, LIMBCONV}, {900, 800}});
   limbvect a = pick<LIMBDECI>(g, 4096, 0), b = pick<LIMBDECI>(g, 4000, 1);
   EXPECT_EQ(limbcycl<LIMBDECI>(a, b, 4096), limbfold<LIMBDECI>(limbschl<LIMBDECI>(a, b), 4096));
+  limbvect c = pick<LIMBOCTS>(g, 40, 0), d = pick<LIMBOCTS>(g, 30, 0);
+  EXPECT_EQ(limbmult<LIMBOCTS>(c, d), (tens<LIMBDECI, LIMBOCTS>(
+                                          limbschl<LIMBDECI>(tens<LIMBOCTS, LIMBDECI>(c), tens<LIMBOCTS, LIMBDECI>(d)))));
+  quotients<LIMBDECI>(g, {{40, 20}, {600, 300}});
   convplain(was);
 }
 
@@ -110,30 +206,8 @@ TEST(Limb, CyclicProductsAgreeWithFoldedProducts) {
   EXPECT_TRUE(limbcycl<LIMBDECI>(limbvect(1024, uint32_t(LIMBDECI - 1)), pick<LIMBDECI>(g, 700, 0), 1024).empty());
 }
 
-template <uint64_t B>
-void quotients(std::mt19937_64& g, const std::vector<std::pair<size_t, size_t>>& sizes) {
-  for (auto [n, m] : sizes)
-    for (int kind = 0; kind < (n * m < 100000000 ? 3 : 1); kind++) {
-      SCOPED_TRACE(testing::Message() << B << ": " << n << " / " << m << " kind " << kind);
-      limbvect a = pick<B>(g, n, kind), b = pick<B>(g, m, (kind + 2) % 3), q, r, kq, kr;
-      limbdivi<B>(a, b, q, r);
-      limbknut<B>(a, b, kq, kr);
-      EXPECT_EQ(q, kq);
-      EXPECT_EQ(r, kr);
-      // The largest remainder, and none.
-      limbvect c = limbplus<B>(limbmult<B>(b, pick<B>(g, n - m + 1, kind)), limbmins<B>(b, limbvect{1}));
-      limbdivi<B>(c, b, q, r);
-      limbknut<B>(c, b, kq, kr);
-      EXPECT_EQ(q, kq);
-      EXPECT_EQ(r, kr);
-      limbdivi<B>(limbmins<B>(c, r), b, q, r);
-      EXPECT_EQ(q, kq);
-      EXPECT_TRUE(r.empty());
-    }
-}
-
-// Knuth's steps on pairs of limbs (below the switch to Newton's reciprocal)
-// and on single limbs (the reference), both sides of the switch; quotients as
+// The division of signed digits (below the switch to Newton's reciprocal)
+// against Knuth's on single limbs, both sides of the switch; quotients as
 // long as the divisor, shorter ones (the divisor cut to its top limbs), and
 // longer ones (the dividend in pieces); a divisor whose top limbs are all B - 1.
 TEST(Limb, QuotientsAgreeWithKnuth) {
@@ -148,7 +222,38 @@ TEST(Limb, QuotientsAgreeWithKnuth) {
                           {3000, 250},
                           {2000, 1999},
                           {22222, 11111}});
-  quotients<LIMBBITS>(g, {{2 * LIMBNEWT, LIMBNEWT}, {3100, 2000}, {4000, 1000}});
+  quotients<LIMBBITS>(g, {{2 * LIMBNEWT, LIMBNEWT}, {5000, 2000}, {4000, 1000}});
+}
+
+// The division of signed digits in its own base: the shortest divisor, a
+// quotient of one digit, quotients shorter and longer than the divisor, and
+// divisors of more than 228 limbs, whose window of the remainder is carried
+// on the way.
+TEST(Limb, SignedDigitQuotientsAgreeWithKnuth) {
+  std::mt19937_64 g(29);
+  quotients<LIMBOCTS>(g, {{3, 3}, {4, 3}, {10, 3}, {40, 20}, {300, 150}, {700, 699}, {1000, 230}, {1500, 700}}, sign);
+}
+
+// Division by one word against 128-bit machine arithmetic, for divisors up to
+// 2^64 - 1 and dividends of three limbs.
+TEST(Limb, DivisionByAWordAgreesWithMachineWords) {
+  std::mt19937_64 g(31);
+  auto check = [&](auto base) {
+    constexpr uint64_t B = decltype(base)::value;
+    for (int t = 0; t < 5000; t++) {
+      uint64_t d = g() >> (g() % 64);
+      if (d == 0) d = 1;
+      limbvect a = pick<B>(g, 3, t % 3);
+      unsigned __int128 x = 0;
+      for (size_t i = 3; i-- > 0;) x = x * B + a[i];
+      uint64_t r = limbdivn<B>(a, d);
+      unsigned __int128 q = 0;
+      for (size_t i = a.size(); i-- > 0;) q = q * B + a[i];
+      ASSERT_TRUE(q == x / d && r == uint64_t(x % d)) << B << ": " << d;
+    }
+  };
+  check(std::integral_constant<uint64_t, LIMBDECI>());
+  check(std::integral_constant<uint64_t, LIMBBITS>());
 }
 
 // Horner's rule over every limb, the definition of a change of base.

@@ -164,6 +164,28 @@ TEST(Dcml, LongOperandsKeepTheirDigitCounts) {
   EXPECT_EQ(dcmltext(dcmladdx(dcmlmult(q, b), r)), dcmltext(c));
 }
 
+// Limbs of 10^8 are read and written sixteen digits at a time: every length
+// up to 70 digits (every place in the sixteen-digit pieces), leading zeros
+// read too, against the limbs of 10^9 of the same digits.
+TEST(Dcml, LimbsOfTenToTheEight) {
+  std::mt19937_64 g(8);
+  for (size_t n = 0; n <= 70; n++)
+    for (bool lead : {false, true}) {
+      string d(n, '0');
+      for (char& c : d) c = char('0' + g() % 10);
+      if (n > 0) d[0] = lead ? '0' : char('1' + g() % 9);
+      limbvect nine = dcmltake(d.data(), n), want(n / 8 + 2), w(n / 8 + 1);
+      want.resize(limbtens<LIMBDECI, LIMBOCTS>(nine.data(), nine.size(), want.data()));
+      limbtrim(want);
+      w.resize(dcmlgrab(d.data(), n, w.data()));
+      ASSERT_EQ(w, want) << d;
+      string text(size_t(dcmlspan(w.data(), w.size())), '?');
+      dcmlpour(w.data(), w.size(), &text[0]);
+      size_t k = d.find_first_not_of('0');
+      EXPECT_EQ(text, k == string::npos ? "" : d.substr(k)) << d;
+    }
+}
+
 TEST(Dcml, LargePower) {
   string p = dcmltext(dcmlpowr("2", "0001"));  // 2^1000
   EXPECT_EQ(p.size(), 302u);

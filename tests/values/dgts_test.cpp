@@ -139,6 +139,23 @@ TEST(Dgts, IntegerLiteralTestAndSigns) {
   EXPECT_EQ(dgtsnode("05").nodetext(), "05");
 }
 
+// The digit test reads sixteen bytes at a time: a byte next to the digits
+// or with its top bit set, at every place of texts up to 40 bytes.
+TEST(Dgts, DigitTestAtEveryPlace) {
+  EXPECT_FALSE(dgtsseen("", 0));
+  for (size_t n = 1; n <= 40; n++) {
+    string t;
+    for (size_t i = 0; i < n; i++) t += char('0' + i % 10);
+    EXPECT_TRUE(dgtsseen(t.data(), n)) << t;
+    for (size_t at = 0; at < n; at++)
+      for (char bad : {'/', ':', '\0', ' ', char(0x80), char(0xB0), char(0xFF)}) {
+        string u = t;
+        u[at] = bad;
+        EXPECT_FALSE(dgtsseen(u.data(), n)) << n << " " << at << " " << int(bad);
+      }
+  }
+}
+
 TEST(Dgts, SignedTextArithmetic) {
   struct Case {
     string a, b, sum;

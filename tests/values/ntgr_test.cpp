@@ -317,6 +317,23 @@ TEST(Ntgr, ProductsQuotientsAndSumsAgreeWithSchoolbookAtEverySize) {
   EXPECT_EQ(ntgrmodu(hand(c), hand(a)).nodetext(), r);
 }
 
+// Both sides of the switches between the paths: products on limbs of 10^8
+// up to 8000 digits together, quotients by the division of signed digits
+// unless the divisor and the quotient both have 14,400 digits or more.
+TEST(Ntgr, BothSidesOfEachSwitch) {
+  std::mt19937_64 g(27);
+  for (auto [n, m] : {std::pair(4000, 4000), std::pair(4000, 4001)}) {
+    string a = lit(g, size_t(n), true), b = lit(g, size_t(m), false);
+    EXPECT_EQ(ntgrmult(hand(a), hand(b)).nodetext(), rmult(a, b)) << n << " x " << m;
+  }
+  for (auto [n, m] : {std::pair(28799, 14400), std::pair(28800, 14400), std::pair(28800, 14399)}) {
+    string c = lit(g, size_t(n), false), b = lit(g, size_t(m), true), q, r;
+    rdivi(c, b, q, r);
+    EXPECT_EQ(ntgrquot(hand(c), hand(b)).nodetext(), q) << n << " / " << m;
+    EXPECT_EQ(ntgrmodu(hand(c), hand(b)).nodetext(), r) << n << " / " << m;
+  }
+}
+
 TEST(Ntgr, PowersAgreeWithRepeatedProducts) {
   std::mt19937_64 g(23);
   for (string base : {string("7"), string("02"), lit(g, 19, false), lit(g, 40, true)}) {
