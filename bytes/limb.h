@@ -45,9 +45,16 @@ constexpr size_t limbtops(bool square) {
   return square ? LIMBSQUR : LIMBCONV;
 }
 // Divisors and quotients of fewer limbs are divided limb by limb (Knuth's
-// way, or by limbsign): the work is the product of their lengths, linear in
-// the longer.
-constexpr size_t LIMBNEWT = 1600;
+// way, or in base 10^9 by limbsign, up to LIMBNEWS): the work is the product
+// of their lengths, linear in the longer.
+constexpr size_t LIMBNEWT = 300;
+constexpr size_t LIMBNEWS = 1600;  // the same bound for base 10^9
+
+// The shortest divisor and quotient that base B divides by Newton's method.
+template <uint64_t B>
+constexpr size_t limbknee() {
+  return B == LIMBDECI ? LIMBNEWS : LIMBNEWT;
+}
 // Reciprocals of this many limbs or fewer are one schoolbook division.
 constexpr size_t LIMBRECP = 48;
 // Changes of base work on pieces of this many limbs by Horner's rule.
@@ -707,7 +714,7 @@ template <uint64_t B>
 void limbdivi(const limbvect& a, const limbvect& b, limbvect& q, limbvect& r) {
   MUST(!b.empty());
   size_t m = b.size();
-  if (a.size() < m + LIMBNEWT || m < LIMBNEWT) {
+  if (a.size() < m + limbknee<B>() || m < limbknee<B>()) {
     limbslow<B>(a, b, q, r);
     return;
   }

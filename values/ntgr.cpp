@@ -376,7 +376,7 @@ namespace {
 // |q| / |r| (quot) or q mod r, for r not zero: by machine words when both
 // fit one, by one limb pass when the divisor fits one below 10^18, on limbs
 // of 10^8 by the schoolbook division of signed digits (limbsign) up to a
-// divisor or quotient of 9 LIMBNEWT digits, and on limbs of 10^9 by Newton's
+// divisor or quotient of 9 LIMBNEWS digits, and on limbs of 10^9 by Newton's
 // division above. The remainder is |q| mod |r| when the signs agree and
 // |r| minus it when they differ (unless it is 0), with the sign of r.
 hand ntgrdivs(const ntgrside& a, const ntgrside& b, bool quot) {
@@ -394,7 +394,7 @@ hand ntgrdivs(const ntgrside& a, const ntgrside& b, bool quot) {
     while (n > 0 && w[n - 1] == 0) n--;
     return quot ? ntgrleaf(neg, w, n) : rest(r);
   }
-  if (b.n < 9 * LIMBNEWT || a.n < b.n + 9 * LIMBNEWT) {
+  if (b.n < 9 * LIMBNEWS || a.n < b.n + 9 * LIMBNEWS) {
     size_t na = (a.n + 7) / 8, nb = (b.n + 7) / 8;
     limbroom<uint32_t, 512> room;
     uint32_t* x = room.take(2 * na + 2 * nb + 1);

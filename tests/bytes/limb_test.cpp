@@ -215,14 +215,14 @@ TEST(Limb, QuotientsAgreeWithKnuth) {
   quotients<LIMBDECI>(g, {{1, 1},
                           {9, 5},
                           {600, 300},
-                          {2 * LIMBNEWT - 1, LIMBNEWT},
-                          {2 * LIMBNEWT, LIMBNEWT},
+                          {2 * LIMBNEWS - 1, LIMBNEWS},
+                          {2 * LIMBNEWS, LIMBNEWS},
                           {3000, 2000},
-                          {4000, LIMBNEWT + 50},
+                          {4000, LIMBNEWS + 50},
                           {3000, 250},
                           {2000, 1999},
                           {22222, 11111}});
-  quotients<LIMBBITS>(g, {{2 * LIMBNEWT, LIMBNEWT}, {5000, 2000}, {4000, 1000}});
+  quotients<LIMBBITS>(g, {{2 * LIMBNEWT - 1, LIMBNEWT}, {2 * LIMBNEWT, LIMBNEWT}, {3100, 2000}, {4000, 1000}});
 }
 
 // The division of signed digits in its own base: the shortest divisor, a
