@@ -137,7 +137,65 @@ void limbsigns(const uint32_t* a, size_t na, const uint32_t* b, size_t nb, uint3
   limbsigndo<false>(a, na, b, nb, q, r);
 }
 
+// c = a * m in base B, four limbs at a time. Each product p = a[i] m splits
+// into h B + l with h estimated in floating point from a[i] m / B, made a
+// little small so that it is h or h - 1, and set right once. Limb i of the
+// result is l[i] + h[i - 1] less B where that is B or more, plus the carry
+// of that from limb i - 1: the lanes take h and the carry one lane up. Only
+// where that sum came to B exactly would the carry go on, and then a last
+// pass carries the whole result.
+template <uint64_t B>
+__attribute__((target("avx2"))) void limbmulx(const uint32_t* a, size_t na, uint32_t m, uint32_t* c) {
+  const __m256i mv = _mm256_set1_epi64x(m), bv = _mm256_set1_epi64x(int64_t(B)),
+                top = _mm256_set1_epi64x(int64_t(B - 1));
+  const __m256d scale = _mm256_set1_pd(double(m) / double(B) * (1 - 1.0 / double(uint64_t(1) << 40)));
+  const __m256i pack = _mm256_setr_epi32(0, 2, 4, 6, 0, 0, 0, 0);
+  // h and the carries of the four lanes, each moved up one lane: lane 0 has
+  // the top lane's, for the next four limbs.
+  __m256i hs = _mm256_setzero_si256(), gs = hs, whole = hs;
+  size_t i = 0;
+  for (; i + 4 <= na; i += 4) {
+    __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
+    __m256i p = _mm256_mul_epu32(_mm256_cvtepu32_epi64(x), mv);
+    __m256i h = _mm256_cvtepu32_epi64(_mm256_cvttpd_epi32(_mm256_mul_pd(_mm256_cvtepi32_pd(x), scale)));
+    __m256i l = _mm256_sub_epi64(p, _mm256_mul_epu32(h, bv));
+    __m256i over = _mm256_cmpgt_epi64(l, top);  // -1 where h was one short
+    l = _mm256_sub_epi64(l, _mm256_and_si256(over, bv));
+    h = _mm256_permute4x64_epi64(_mm256_sub_epi64(h, over), 0x93);
+    __m256i s = _mm256_add_epi64(l, _mm256_blend_epi32(h, hs, 0x03));
+    __m256i g = _mm256_cmpgt_epi64(s, top);
+    s = _mm256_sub_epi64(s, _mm256_and_si256(g, bv));
+    g = _mm256_permute4x64_epi64(g, 0x93);
+    s = _mm256_sub_epi64(s, _mm256_blend_epi32(g, gs, 0x03));
+    whole = _mm256_or_si256(whole, _mm256_cmpeq_epi64(s, bv));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(c + i), _mm256_castsi256_si128(_mm256_permutevar8x32_epi32(s, pack)));
+    hs = h;
+    gs = g;
+  }
+  uint64_t hi = uint64_t(_mm256_extract_epi64(hs, 0)), cf = uint64_t(-_mm256_extract_epi64(gs, 0));
+  for (; i < na; i++) {
+    uint64_t p = uint64_t(a[i]) * m, h = p / B, s = p - h * B + hi + cf;
+    cf = s >= B;
+    c[i] = uint32_t(cf ? s - B : s);
+    hi = h;
+  }
+  c[na] = uint32_t(hi + cf);
+  if (!_mm256_testz_si256(whole, whole)) {
+    uint32_t k = 0;
+    for (size_t j = 0; j <= na; j++) {
+      uint32_t t = c[j] + k;
+      k = t >= B;
+      c[j] = k ? uint32_t(t - B) : t;
+    }
+  }
+}
+
 }  // namespace
+
+void limbmulv(const uint32_t* a, size_t na, uint32_t m, uint32_t* c, uint32_t base) {
+  MUST(base == LIMBDECI || base == LIMBOCTS);
+  base == LIMBDECI ? limbmulx<LIMBDECI>(a, na, m, c) : limbmulx<LIMBOCTS>(a, na, m, c);
+}
 
 void limbsign(const uint32_t* a, size_t na, const uint32_t* b, size_t nb, uint32_t* q, uint32_t* r) {
   convlane() ? limbsignx(a, na, b, nb, q, r) : limbsigns(a, na, b, nb, q, r);

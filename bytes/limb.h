@@ -24,6 +24,7 @@ using limbvect = std::vector<uint32_t>;  // limbs, least significant first, no h
 
 constexpr uint64_t LIMBBITS = uint64_t(1) << 32;  // the base of bit arrays
 constexpr uint64_t LIMBDECI = 1000000000;  // the base of decimal digit strings
+constexpr uint64_t LIMBOCTS = 100000000;  // the base of short integer arithmetic
 
 // Below this many limbs in the shorter operand a product is schoolbook: the
 // transforms cost more than the n^2 limb products up to about there (a
@@ -185,10 +186,16 @@ limbvect limbmuln(const limbvect& a, uint64_t m) {
   return c;
 }
 
+// c[0 .. na] = a * m for one limb m, in base 10^8 or 10^9, four limbs at a
+// time in vector lanes (limb.cpp); for the processors that have AVX2.
+void limbmulv(const uint32_t* a, size_t na, uint32_t m, uint32_t* c, uint32_t base);
+
 // c[0 .. na] = a * m for one limb m. Each product splits into its own high
 // and low limb, so only a one-bit carry runs from limb to limb.
 template <uint64_t B>
 void limbmul1(const uint32_t* a, size_t na, uint32_t m, uint32_t* c) {
+  if constexpr (B == LIMBDECI || B == LIMBOCTS)
+    if (na >= 8 && convlane()) return limbmulv(a, na, m, c, uint32_t(B));
   uint64_t hi = 0, cf = 0;
   for (size_t i = 0; i < na; i++) {
     uint64_t p = uint64_t(a[i]) * m, h = p / B, s = p - h * B + hi + cf;
@@ -605,7 +612,6 @@ constexpr uint64_t limbpowt(int k) {
 // q[0 .. na - nb + 1) = a / b and r[0 .. nb) = a mod b, high zero limbs
 // included, for na >= nb >= 3 and b[nb - 1] not 0; q or r may be null when
 // that result is not wanted.
-constexpr uint64_t LIMBOCTS = 100000000;
 void limbsign(const uint32_t* a, size_t na, const uint32_t* b, size_t nb, uint32_t* q, uint32_t* r);
 
 // The natural in n limbs a of base 10^s, in limbs of base 10^t (s, t up to

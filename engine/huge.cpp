@@ -5,15 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "bytes/limb.h"
 #include "host/must.h"
 
 namespace {
 
-constexpr uint32_t HUGEBASE = 1000000000u;
+constexpr uint32_t HUGEBASE = uint32_t(LIMBDECI);  // the limbs of decimal digit strings
 // Limbs an object can hold (two in each of its at most 65,535 items).
 constexpr size_t HUGEMOST = 2 * 65535;
-// Products beyond this many limb products are left to the builtin.
-constexpr size_t HUGEWORK = size_t(1) << 22;
 
 // An integer seen as sign and magnitude; a small one is spread into own.
 struct hugeview {
@@ -182,18 +181,10 @@ bool hugecalc(char op, item a, item b, item& out) {
         out = itemwrap(0);
         return true;
       }
-      if (x.n * y.n > HUGEWORK || x.n + y.n > HUGEMOST) return false;
+      if (x.n + y.n > HUGEMOST) return false;
       std::vector<uint32_t>& r = hugework();
-      r.assign(x.n + y.n, 0);
-      for (size_t i = 0; i < x.n; ++i) {
-        uint64_t carry = 0, xi = x.d[i];
-        for (size_t j = 0; j < y.n; ++j) {
-          uint64_t t = xi * y.d[j] + r[i + j] + carry;
-          r[i + j] = uint32_t(t % HUGEBASE);
-          carry = t / HUGEBASE;
-        }
-        r[i + y.n] = uint32_t(carry);
-      }
+      r.resize(x.n + y.n);
+      limbmult<LIMBDECI>(x.d, x.n, y.d, y.n, r.data());
       out = hugemake(x.neg != y.neg, r);
       return true;
     }

@@ -116,6 +116,50 @@ TEST(Limb, ProductsInLimbsOfTenToTheEight) {
   }
 }
 
+// Products by one limb (in vector lanes from eight limbs) against the
+// column sums, in both decimal bases: every length up to two blocks of lanes
+// and a long one, multipliers at both ends, and for each place a run whose
+// carry meets a lane sum of B - 1 (3 (B - 1) leaves a high part of 2, and
+// 3 (2B - 2) / 3 a low part of B - 2), which the last pass has to carry on;
+// products one below a multiple of B (81 times 987654321 is 1 modulo both
+// bases), whose high part a rounded-up estimate would take one too large.
+template <uint64_t B>
+void wordproducts(std::mt19937_64& g) {
+  const uint32_t third = uint32_t((2 * B - 2) / 3);
+  for (size_t n : {1, 2, 3, 4, 5, 7, 8, 9, 11, 12, 13, 16, 17, 1000})
+    for (uint32_t m : {0u, 1u, 2u, 3u, uint32_t(B / 2), uint32_t(B - 1), uint32_t(1 + g() % (B - 1))})
+      for (int kind = 0; kind < 3; kind++) {
+        limbvect a = pick<B>(g, n, kind), c(n + 1);
+        limbmult<B>(a.data(), n, &m, 1, c.data());
+        limbtrim(c);
+        ASSERT_EQ(c, m ? limbschl<B>(a, limbvect{m}) : limbvect()) << B << ": " << n << " x " << m << " kind " << kind;
+      }
+  for (size_t at = 0; at + 3 <= 20; at++) {
+    limbvect a = pick<B>(g, 20, 0), c(21);
+    a[at] = uint32_t(B - 1);
+    a[at + 1] = a[at + 2] = third;
+    uint32_t m = 3;
+    limbmult<B>(a.data(), 20, &m, 1, c.data());
+    limbtrim(c);
+    ASSERT_EQ(c, limbschl<B>(a, limbvect{3})) << B << ": the run at " << at;
+  }
+  for (size_t n : {8, 13}) {
+    limbvect a(n, uint32_t(B - 81)), c(n + 1);
+    uint32_t m = uint32_t(987654321 % B);
+    limbmult<B>(a.data(), n, &m, 1, c.data());
+    ASSERT_EQ(c, limbschl<B>(a, limbvect{m})) << B << ": " << n << " limbs one below a multiple";
+  }
+}
+
+TEST(Limb, ProductsByOneLimb) {
+  std::mt19937_64 g(23);
+  wordproducts<LIMBDECI>(g);
+  wordproducts<LIMBOCTS>(g);
+  bool was = convplain(true);
+  wordproducts<LIMBDECI>(g);
+  convplain(was);
+}
+
 // Regrouping the digits against the general change of base.
 TEST(Limb, DigitsRegroupedAgreeWithBaseChanges) {
   std::mt19937_64 g(27);

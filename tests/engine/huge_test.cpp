@@ -32,9 +32,9 @@ std::string hugetext(item x) { return backterm(x).nodetext(); }
 // the builtins on the literals.
 TEST(Huge, OperatorsAgreeWithTheIntegerArithmetic) {
   std::mt19937_64 g(20);
-  const int sizes[] = {1, 2, 9, 10, 18, 19, 20, 27, 28, 40, 90, 300};
+  const int sizes[] = {1, 2, 9, 10, 18, 19, 20, 27, 28, 40, 90, 300, 7000};
   for (int round = 0; round < 3000; ++round) {
-    std::string a = hugelit(g, sizes[g() % 12], g() % 2), b = hugelit(g, sizes[g() % 12], g() % 2);
+    std::string a = hugelit(g, sizes[g() % 13], g() % 2), b = hugelit(g, sizes[g() % 13], g() % 2);
     if (round % 10 == 0) b = round % 20 ? "1" : "01";
     item x = hugeitem(a), y = hugeitem(b);
     SCOPED_TRACE(a + " " + b);
