@@ -643,11 +643,12 @@ void limbslow(const limbvect& a, const limbvect& b, limbvect& q, limbvect& r) {
     if (b.size() >= 3 && limbcomp(a, b) >= 0) {
       constexpr uint64_t E = LIMBOCTS;
       size_t na = (9 * a.size() + 7) / 8, nb = (9 * b.size() + 7) / 8;
-      limbvect x(na), y(nb), z(na - nb + 1), w(nb);
+      limbvect x(na), y(nb);
       na = limbtens<B, E>(a.data(), a.size(), x.data());
       nb = limbtens<B, E>(b.data(), b.size(), y.data());
       while (x[na - 1] == 0) na--;
       while (y[nb - 1] == 0) nb--;
+      limbvect z(na - nb + 1), w(nb);  // the lengths without the high zero limbs
       limbsign(x.data(), na, y.data(), nb, z.data(), w.data());
       q.resize((8 * (na - nb + 1) + 8) / 9);
       q.resize(limbtens<E, B>(z.data(), na - nb + 1, q.data()));

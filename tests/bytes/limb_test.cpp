@@ -253,7 +253,8 @@ TEST(Limb, CyclicProductsAgreeWithFoldedProducts) {
 // The division of signed digits (below the switch to Newton's reciprocal)
 // against Knuth's on single limbs, both sides of the switch; quotients as
 // long as the divisor, shorter ones (the divisor cut to its top limbs), and
-// longer ones (the dividend in pieces); a divisor whose top limbs are all B - 1.
+// longer ones (the dividend in pieces); a divisor whose top limbs are all B - 1;
+// divisors whose small top limb leaves high zero limbs when regrouped in 10^8.
 TEST(Limb, QuotientsAgreeWithKnuth) {
   std::mt19937_64 g(9);
   quotients<LIMBDECI>(g, {{1, 1},
@@ -267,6 +268,15 @@ TEST(Limb, QuotientsAgreeWithKnuth) {
                           {2000, 1999},
                           {22222, 11111}});
   quotients<LIMBBITS>(g, {{2 * LIMBNEWT - 1, LIMBNEWT}, {2 * LIMBNEWT, LIMBNEWT}, {3100, 2000}, {4000, 1000}});
+  for (size_t m : {3, 5, 8, 17})
+    for (uint32_t top : {1u, 9u, 99999999u}) {
+      limbvect a = pick<LIMBDECI>(g, m + 4, 0), b = pick<LIMBDECI>(g, m, 0), q, r, kq, kr;
+      b.back() = top;
+      limbdivi<LIMBDECI>(a, b, q, r);
+      limbknut<LIMBDECI>(a, b, kq, kr);
+      EXPECT_EQ(q, kq) << m << " limbs, top " << top;
+      EXPECT_EQ(r, kr) << m << " limbs, top " << top;
+    }
 }
 
 // The division of signed digits in its own base: the shortest divisor, a
