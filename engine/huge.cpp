@@ -7,6 +7,7 @@
 
 #include "bytes/limb.h"
 #include "host/must.h"
+#include "values/dcml.h"
 
 namespace {
 
@@ -136,33 +137,16 @@ bool hugesane(item x) { return itemheap(x) && itemobjc(x)->kind == ITEMHUGE; }
 
 item hugeread(const char* s, size_t len, bool neg) {
   std::vector<uint32_t>& r = hugework();
-  r.clear();
-  for (size_t end = len; end > 0;) {
-    size_t start = end >= 9 ? end - 9 : 0;
-    uint32_t limb = 0;
-    for (size_t i = start; i < end; ++i) limb = limb * 10 + uint32_t(s[i] - '0');
-    r.push_back(limb);
-    end = start;
-  }
+  r.resize((len + 8) / 9);
+  r.resize(dcmltake(s, len, r.data()));
   return hugemake(neg, r);
 }
 
 hand hugeterm(const objc* o) {
   const uint32_t* d = reinterpret_cast<const uint32_t*>(o->v);
   size_t n = size_t(o->h.k);
-  std::string t;
-  t.reserve(n * 9 + 1);
-  if (o->lazy) t += '0';
-  t += std::to_string(d[n - 1]);
-  char buf[10];
-  for (size_t i = n - 1; i-- > 0;) {
-    uint32_t v = d[i];
-    for (int k = 8; k >= 0; --k) {
-      buf[k] = char('0' + v % 10);
-      v /= 10;
-    }
-    t.append(buf, 9);
-  }
+  std::string t(size_t(o->lazy != 0) + size_t(dcmlwide(d, n)), '0');
+  dcmlputs(d, n, &t[o->lazy != 0]);
   return hand(std::move(t));
 }
 
@@ -181,11 +165,24 @@ bool hugecalc(char op, item a, item b, item& out) {
         out = itemwrap(0);
         return true;
       }
-      if (x.n + y.n > HUGEMOST) return false;
-      std::vector<uint32_t>& r = hugework();
-      r.resize(x.n + y.n);
-      limbmult<LIMBDECI>(x.d, x.n, y.d, y.n, r.data());
-      out = hugemake(x.neg != y.neg, r);
+      size_t n = x.n + y.n;
+      if (n > HUGEMOST) return false;
+      if (n < 5) {
+        std::vector<uint32_t>& r = hugework();
+        r.resize(n);
+        limbmult<LIMBDECI>(x.d, x.n, y.d, y.n, r.data());
+        out = hugemake(x.neg != y.neg, r);
+        return true;
+      }
+      // At least four limbs, never a small item: the product goes straight
+      // into its object, which may keep one limb of room unused.
+      objc* o = itemmake(ITEMHUGE, int((n + 1) / 2));
+      uint32_t* d = reinterpret_cast<uint32_t*>(o->v);
+      limbmult<LIMBDECI>(x.d, x.n, y.d, y.n, d);
+      while (d[n - 1] == 0) n--;
+      o->lazy = x.neg != y.neg;
+      o->h.k = n;
+      out = itemfrom(o);
       return true;
     }
     case '/':
