@@ -18,19 +18,18 @@
 namespace {
 
 // The frame leaves are never seen by a value or a builtin, so every frame
-// shares these three.
-const hand& evalleafb() {
-  static const hand b("B");
-  return b;
+// of a run shares these three. A leaf's analysis reads the definitions (the
+// arity of "T" is that of its definition), so reset makes them anew.
+struct evalleaf {
+  hand b{"B"}, t{"T"}, l{"\\"};
+};
+evalleaf& evalleaves() {
+  static evalleaf leaves;
+  return leaves;
 }
-const hand& evalleaft() {
-  static const hand t("T");
-  return t;
-}
-const hand& evalleafl() {
-  static const hand l("\\");
-  return l;
-}
+const hand& evalleafb() { return evalleaves().b; }
+const hand& evalleaft() { return evalleaves().t; }
+const hand& evalleafl() { return evalleaves().l; }
 
 // ((B k) u) x: reduce x, then hand its value to u.
 hand evalpush(const hand& k, const hand& u, const hand& x) { return evalleafb()(k, u)(x); }
@@ -42,6 +41,8 @@ bool evalprim(const hand& head) {
 }
 
 }  // namespace
+
+void evalwipe() { evalleaves() = evalleaf(); }
 
 hand evalnorm(hand e) { return evalloop(hand("I")(e)); }
 

@@ -10,6 +10,9 @@
 #include "terms/hand.h"
 
 hand evalnorm(hand e);  // the normal form of a closed term
+// Makes the machine's own leaves anew, unanalysed: reset runs it, so that no
+// analysis made under one program's definitions reaches the next.
+void evalwipe();
 hand evalloop(hand state);  // steps a state until its continuation is "I" and its expression is done
 hand evalstep(hand state);  // one step of the machine
 hand evalfire(hand state);  // contracts the saturated application at the head of the state

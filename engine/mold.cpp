@@ -951,8 +951,13 @@ expr* moldtmpl(const hand& body) {
 
 }  // namespace
 
-bool moldprog() {
+void moldwipe() {
   moldstat& S = moldall();
+  // The stored values of constants, the literals of the expressions and the
+  // view pair own their items; code borrows them.
+  for (glob& g : S.globs) itemputs(g.value, 0);
+  for (expr& e : S.exprs) itemputs(e.lit, 0);
+  itemputs(S.xjay, 0);
   S.globs.clear();
   S.names.clear();
   std::fill(std::begin(S.comb), std::end(S.comb), nullptr);
@@ -963,6 +968,11 @@ bool moldprog() {
   S.why.clear();
   S.ok = true;
   S.depth = 0;
+}
+
+bool moldprog() {
+  moldstat& S = moldall();
+  moldwipe();
   moldbase();
   const oathmap& oath = bothdefs();
   const bikemap& bike = bothflag();

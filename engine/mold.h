@@ -128,6 +128,9 @@ struct code {
 
 // Compiles the checked definitions; false when the program is not covered.
 bool moldprog();
+// Forgets the compiled program and releases every value it holds: reset
+// leaves nothing of one program's code, constants or leaves to the next.
+void moldwipe();
 // Why the last program was not covered, for the curious.
 const std::string& moldwhys();
 // The code of the closed term e, compiled for its return.

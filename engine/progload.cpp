@@ -5,6 +5,10 @@
 #include <vector>
 
 #include "builtins/prim.h"
+#include "cbind/bind.h"
+#include "engine/eval.h"
+#include "engine/mold.h"
+#include "engine/zero.h"
 #include "host/lims.h"
 #include "reader/bust.h"
 #include "reader/cows.h"
@@ -32,6 +36,14 @@ void progrset() {
   bothflag().clear();
   primtabl().clear();
   primtabl();
+  // Nothing of an earlier program stays: its shared leaves, the machines'
+  // own leaves and compiled code (whose analysis read its definitions), and
+  // the error number its last binding left.
+  bothpool().clear();
+  evalwipe();
+  moldwipe();
+  *zeroleaf() = hand("0");
+  bindkeep() = 0;
   oathmap& oath = bothdefs();
   for (auto& [name, body] : progrule()) oath.insert_or_assign(name, body);
 }

@@ -203,6 +203,36 @@ TEST(Check, RenamesBindersInByteOrderAndLogsTheTermBeforehand) {
   EXPECT_EQ(log.find("First " + one + ":"), std::string::npos);  // one-letter binders only
 }
 
+// Runs a program after a reset, as velk runs it, and answers its report type
+// and result (or message).
+std::string progpass(const std::string& text, progmach mach) {
+  static char* argv[] = {nullptr};
+  progrset();
+  note e = progload(0, text);
+  if (noteokay(e)) e = progexec(argv, mach);
+  return e.type + " " + (noteokay(e) ? selfshow(progrslt()) : e.mess);
+}
+
+// A reset leaves nothing that the next program's definitions would change:
+// the reference machine's frame leaves hold the arity of the first program's
+// "T" in their analysis, and the compiled machine the first one's code and
+// constants. Each program gives what it gives in a process of its own.
+TEST(Reset, LeavesNothingOfAnEarlierProgramToTheNext) {
+  const std::string plain = "x\\(a\\b\\a+b) 1 2";
+  const std::string redefined = plain + ",\nT\\a\\b\\c\\a";
+  const std::string constant = "x\\cc+cc,\ncc\\3*4";
+  const std::string fresh = progpass(redefined, progmach::refr);
+  EXPECT_EQ(fresh, "Range The program must return an integer. Instead we encountered:\n(T2 (\\b (+1 b)))");
+  for (progmach mach : {progmach::refr, progmach::best}) {
+    EXPECT_EQ(progpass(plain, mach), "Empty 3");
+    EXPECT_EQ(progpass(constant, mach), "Empty 24");
+    EXPECT_EQ(progpass(redefined, mach), fresh);
+    EXPECT_EQ(progpass(plain, mach), "Empty 3");
+  }
+  progrset();
+  EXPECT_TRUE(bothpool().empty());
+}
+
 TEST(Run, IdentityGivesTheArgumentVectorAddress) {
   progrset();
   ASSERT_EQ(progload(0, "x\\x").type, "Empty");
