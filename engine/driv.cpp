@@ -36,13 +36,14 @@ int drivmain(int argu, char** argv, progmach mach) {
     write("Error.\n Type: Start\n Name: \"" + cstrshow(path) + "\"\nCould not read program file.\n\\/\n");
     return fail(velkfail);
   };
-  std::FILE* test = std::fopen(path.c_str(), "r");
-  if (!test) return start();
-  std::fclose(test);
+  // The file is opened once and read from that descriptor: a FIFO opened a
+  // second time would wait for a writer that has come and gone.
+  std::FILE* file = std::fopen(path.c_str(), "r");
+  if (!file) return start();
   std::string prog;
   // A directory opens on Linux but cannot be read: that, like a read error,
   // is a file that could not be read.
-  if (!fileread(path, prog)) return start();
+  if (!filegulp(file, prog)) return start();
 
   progrset();
   note e = progload(0, prog);

@@ -12,6 +12,11 @@ bool fileread(const std::string& path, std::string& text) {
   text.clear();
   std::FILE* f = std::fopen(path.c_str(), "r");
   if (!f) return false;
+  return filegulp(f, text);
+}
+
+bool filegulp(std::FILE* f, std::string& text) {
+  text.clear();
   char chunk[LIMSREAD];
   for (;;) {
     size_t n = std::fread(chunk, 1, sizeof chunk, f);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "host/stat.h"
@@ -14,6 +15,9 @@
 // false, and text then holds only what was read before the failure. The
 // driver must not run a program read with false.
 bool fileread(const std::string& path, std::string& text);
+// The same for a file already open: reads f to its end and closes it. A pipe,
+// a FIFO or /dev/stdin is read once, from the one descriptor opened.
+bool filegulp(std::FILE* f, std::string& text);
 
 // Appends all bytes of text to the file, creating it with mode 0600 when
 // absent. The file is opened without following a symbolic link and without

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -71,6 +73,70 @@ TEST(Driver, ProgramOutputComesBeforeTheEnd) {
       EXPECT_EQ(rest.substr(0, std::string(c.rest).size()), c.rest) << c.text;
     if (c.status == 3) EXPECT_EQ(rest, "");
   }
+}
+
+// Writes the whole text to the descriptor and closes it.
+void drivfeed(int fd, const std::string& text) {
+  size_t done = 0;
+  while (done < text.size()) {
+    ssize_t n = write(fd, text.data() + done, text.size() - done);
+    if (n <= 0) break;
+    done += size_t(n);
+  }
+  close(fd);
+}
+
+// The driver in a child process on the program file path, its standard
+// input the read end of a pipe that gets stdin; the child is killed after
+// ten seconds. The exit status, or -1 when it did not end by itself.
+int drivkids(const std::string& path, const std::string& stdin_text, const std::string& fifo_text) {
+  int in[2];
+  if (pipe(in) != 0) return -2;
+  pid_t kid = fork();
+  if (kid == 0) {
+    dup2(in[0], 0);
+    close(in[0]);
+    close(in[1]);
+    alarm(10);
+    char velk[] = "velk";
+    std::string p = path;
+    char* argv[] = {velk, p.data(), nullptr};
+    std::_Exit(drivmain(2, argv, progmach::best));
+  }
+  close(in[0]);
+  drivfeed(in[1], stdin_text);
+  // A FIFO's writer opens it after the reader has: the open waits for it.
+  if (!fifo_text.empty()) drivfeed(open(path.c_str(), O_WRONLY), fifo_text);
+  int status = 0;
+  waitpid(kid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The program file is opened once and read from that descriptor, so a FIFO,
+// which a second open would leave waiting for a writer that has come and
+// gone, and standard input read as /dev/stdin both run. Whether the second
+// open waits depends on who is first, so the FIFO's readers are counted too,
+// by their closes (inotify merges a run of equal events, but not these,
+// which an open stands between).
+TEST(Driver, ReadsTheProgramFromTheOneDescriptorItOpened) {
+  char dir[] = "/tmp/velkfifoXXXXXX";
+  ASSERT_NE(mkdtemp(dir), nullptr);
+  const std::string fifo = std::string(dir) + "/prog.velk";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  int watch = inotify_init1(IN_NONBLOCK);
+  ASSERT_GE(watch, 0);
+  ASSERT_GE(inotify_add_watch(watch, fifo.c_str(), IN_OPEN | IN_CLOSE_NOWRITE), 0);
+  EXPECT_EQ(drivkids(fifo, "", "x\\6+1"), 7);
+  int readers = 0;
+  alignas(inotify_event) char buffer[4096];
+  for (ssize_t n; (n = read(watch, buffer, sizeof buffer)) > 0;)
+    for (char* at = buffer; at < buffer + n; at += sizeof(inotify_event) + reinterpret_cast<inotify_event*>(at)->len)
+      readers += (reinterpret_cast<inotify_event*>(at)->mask & IN_CLOSE_NOWRITE) != 0;
+  EXPECT_EQ(readers, 1);
+  close(watch);
+  EXPECT_EQ(drivkids("/dev/stdin", "x\\2*4", ""), 8);
+  unlink(fifo.c_str());
+  rmdir(dir);
 }
 
 }  // namespace
