@@ -1,10 +1,13 @@
 #include "builtins/args.h"
 
+#include <algorithm>
 #include <string>
 
 #include "host/must.h"
 #include "host/phys.h"
 #include "terms/self.h"
+#include "terms/shot.h"
+#include "values/crcl.h"
 #include "values/dgts.h"
 #include "values/ntgr.h"
 
@@ -50,10 +53,43 @@ bool argsword(const hand& p, int64_t& x, int64_t& y) {
 
 bool argslone(const hand& x) { return (x.n->head & NODECOUNT) == 3; }
 
-bool argsroom(uint64_t bytes) {
-  uint64_t phys = physsize();
-  return bytes <= std::string().max_size() && (phys == 0 || bytes <= phys);
+namespace {
+
+// Below this, a request is met without asking the system what is left: if it
+// fails all the same, the run ends with the out-of-memory line.
+constexpr uint64_t ARGSMINE = uint64_t(1) << 24;
+
+// The bytes of a post or zits text, counted no further than past most.
+uint64_t argsbyts(const hand& x, uint64_t most) {
+  char k = selfkind(x);
+  if (k == 'a') return uint64_t(crclsize(x));
+  if (k == 'u') return shotbulk(x, most);
+  return 0;
 }
+
+// The summed bytes of x and y (when given) three times over fit: small texts
+// first, without asking the system what is left.
+bool argsfits(const hand& x, const hand* y) {
+  auto sum = [&](uint64_t most) {
+    uint64_t a = argsbyts(x, most);
+    if (a > most || !y) return a;
+    return a + argsbyts(*y, most - a);
+  };
+  if (sum(ARGSMINE) <= ARGSMINE) return true;
+  uint64_t most = std::min<uint64_t>(physroom(), std::string().max_size()) / 3;
+  return sum(most) <= most;
+}
+
+}  // namespace
+
+bool argsroom(uint64_t bytes) {
+  if (bytes > std::string().max_size()) return false;
+  return bytes < ARGSMINE || bytes <= physroom();
+}
+
+bool argsflat(const hand& x) { return argsfits(x, nullptr); }
+
+bool argsflat(const hand& x, const hand& y) { return argsfits(x, &y); }
 
 hand argszero() { return hand("Z"); }
 

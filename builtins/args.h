@@ -41,9 +41,17 @@ bool argsword(const hand& p, int64_t& x, int64_t& y);
 // can see the change. Test it while the builtin holds x in one handle only.
 bool argslone(const hand& x);
 
-// A result of `bytes` bytes fits in the machine's memory; a builtin answers
-// "Z" before it builds one that does not.
+// A result of `bytes` bytes fits in what the process may still allocate
+// (physroom); a builtin answers "Z" before it builds one that does not.
 bool argsroom(uint64_t bytes);
+
+// The texts of x, and of x and y together, can be copied into new ones: the
+// bytes of posts and zits (for a zits made by appending, the summed lengths
+// of its leaves, a bound on its flat text), held three times over on the
+// way to a new leaf, fit (argsroom). Other values count nothing. Every
+// builtin that flattens or copies a text asks first.
+bool argsflat(const hand& x);
+bool argsflat(const hand& x, const hand& y);
 
 // The leaf "Z", "K" or "H".
 hand argszero();

@@ -27,6 +27,7 @@ hand arthwrap(std::string s, char k) { return k == 'a' ? crclmake(std::move(s)) 
 hand arthcuts(const hand& x, char k, const hand& y) {
   int64_t n = ntgrvalu(y);
   uint64_t m = n < 0 ? 0 - uint64_t(n) : uint64_t(n);
+  if (!argsflat(x)) return argszero();
   std::string s = arthbody(x, k);
   uint64_t size = s.size();
   if (m > size) return argszero();
@@ -46,6 +47,7 @@ hand arthreps(const hand& x, char k, const hand& y) {
   int64_t n = ntgrvalu(y);
   if (n < 0) return argszero();
   if (n == 0) return arthwrap("", k);
+  if (!argsflat(x)) return argszero();
   std::string s = arthbody(x, k);
   if (!s.empty() && (s.size() > UINT64_MAX / uint64_t(n) || !arthroom(uint64_t(n) * s.size())))
     return argszero();
@@ -142,9 +144,9 @@ hand arthcalc(char op, const hand& p) {
     case 'e': return arthreal(op, truedubl(x), truedubl(y));
     case 'i': return arthntgr(op, x, y);
     case 'o': return arthdyad(op, x, y);
-    case 'a': return op == '+' ? crclmake(crcltext(x) + crcltext(y)) : argszero();
+    case 'a': return op == '+' && argsflat(x, y) ? crclmake(crcltext(x) + crcltext(y)) : argszero();
     default:
-      if (op == '+') return shotmake(shottext(x) + shottext(y));
+      if (op == '+') return argsflat(x, y) ? shotmake(shottext(x) + shottext(y)) : argszero();
       if (op == '-') return x(y);
       return argszero();
   }

@@ -57,7 +57,7 @@ hand priminit(hand p) {
     case 'e': return crclmake(std::string(x.s() + 1, 8));
     case 'i': return crclmake(std::string(1, char(ntgrvalu(x) & 0xFF)));
     case 'o': return argszero();
-    case 'u': return castshot(x);
+    case 'u': return argsflat(x) ? castshot(x) : argszero();
     default: return ropetest(x) ? ropenode(x) : argszero();
   }
 }
@@ -69,7 +69,7 @@ hand primrows(hand p) {
     case 'e': return truetext(x);
     case 'i': return castbyte(char(ntgrvalu(x) & 0xFF));
     case 'o': return argszero();
-    case 'u': return shotflat(x);
+    case 'u': return argsflat(x) ? shotflat(x) : argszero();
     default: return twigterm(x) ? listshot(x.r()) : argszero();
   }
 }
@@ -81,7 +81,7 @@ hand primreal(hand p) {
     case 'e': return x;
     case 'i':
     case 'o': return truecast(x);
-    case 'u': return realleaf(std::atof(shottext(x).c_str()));
+    case 'u': return argsflat(x) ? realleaf(std::atof(shottext(x).c_str())) : argszero();
     default: return restsane(x) ? realleaf(restdubl(x)) : argszero();
   }
 }

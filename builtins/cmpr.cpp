@@ -74,6 +74,7 @@ hand cmprcalc(char op, const hand& p) {
       default: return argsbool(!(a == b));
     }
   }
+  if (kx == 'u' && !argsflat(x, y)) return argszero();
   switch (op) {
     case '<': return argsbool(cmprless(x, y, kx));
     case '>': return argsbool(cmprgteq(x, y, kx));

@@ -57,7 +57,7 @@ hand primlord(hand p) {
   hand x = argsnumb(p, 1, 1);
   switch (argskind(x)) {
     case 'e': return truedyad(x);
-    case 'u': return codeshot(x);
+    case 'u': return argsflat(x) ? codeshot(x) : argszero();
     case 'a':
       if (!crcllone(x)) return argszero();
       return ntgrmake(uint8_t(crclbyte(0, x)));

@@ -97,8 +97,8 @@ hand primcats(hand p) {
   if (nx && ny) return ordsjoin(a.x, a.y);
   if (a.kx != a.ky) return argszero();
   switch (a.kx) {
-    case 'u': return shotmake(shottext(a.x) + shottext(a.y));
-    case 'a': return crclmake(crcltext(a.x) + crcltext(a.y));
+    case 'u': return argsflat(a.x, a.y) ? shotmake(shottext(a.x) + shottext(a.y)) : argszero();
+    case 'a': return argsflat(a.x, a.y) ? crclmake(crcltext(a.x) + crcltext(a.y)) : argszero();
     default: return editnann(a.x, a.y);
   }
 }
@@ -148,7 +148,7 @@ hand primcopy(hand p) {
   if (argskind(a) != 'i') return argszero();
   hand x = argsnumb(p, 2, 1);
   char k = argskind(x);
-  if (k == 'w') return argszero();
+  if (k == 'w' || !argsflat(x)) return argszero();
   std::string s = editbyts(x, k);
   if (!s.empty()) std::memcpy(ntgrptrb(a), s.data(), s.size());
   return hand("I");

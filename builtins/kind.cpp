@@ -46,7 +46,7 @@ hand primrank(hand p) {
     case 'e': return ntgrmake(8);
     case 'i':
     case 'o': return ntgrmake(kindbits(x));
-    case 'u': return ntgrmake(kindshot(x));
+    case 'u': return argsflat(x) ? ntgrmake(kindshot(x)) : argszero();
     default: return argszero();
   }
 }

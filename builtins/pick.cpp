@@ -96,6 +96,7 @@ hand priminto(hand p) {
     case 'a': s = crclsize(x); break;
     case 'e': s = 64; break;
     case 'u':
+      if (!argsflat(x)) return argszero();
       text = shotflat(x).nodetext();
       cuts = shotcuts(text);
       s = int64_t(cuts.size()) - 1;

@@ -87,7 +87,7 @@ hand primflip(hand p) {
     case 'e': return viewnann(x);
     case 'i':
     case 'o': return ordsrevs(x);
-    case 'u': return shotflip(x);
+    case 'u': return argsflat(x) ? shotflip(x) : argszero();
     default: return argszero();
   }
 }

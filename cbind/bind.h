@@ -80,7 +80,7 @@ struct kreal {  // a real, its double
   static double take(const hand& x);
 };
 struct ktext {  // a post, an integer or a zits, as a NUL-terminated text
-  static bool test(const hand& x) { return textlike(x); }
+  static bool test(const hand& x) { return textlike(x) && argsflat(x); }
   static textcptr take(const hand& x) { return textcstr(x); }
 };
 struct kbool {  // "K" or "H", as true or false

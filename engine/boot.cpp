@@ -1,5 +1,7 @@
 #include "engine/boot.h"
 
+#include <new>
+
 #include "builtins/prim.h"
 #include "cbind/date.h"
 #include "cbind/fail.h"
@@ -13,10 +15,14 @@
 #include "cbind/wait.h"
 #include "cbind/yarn.h"
 #include "engine/eval.h"
+#include "host/phys.h"
 #include "terms/both.h"
 
 void bootinit() {
   bothinit();
+  // An allocation that fails ends the run with the out-of-memory line, never
+  // through an exception nobody catches.
+  std::set_new_handler(physgone);
   bothhook(evalsign);
   // The builtin families of the folders above builtins/ join the registry
   // here, one line a family, as in `primlink(filerows);`.

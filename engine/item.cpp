@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "host/must.h"
+#include "host/phys.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ objc* itemmake(uint8_t kind, int n) {
     itemlist(n) = reinterpret_cast<objc*>(o->back);
   } else {
     o = static_cast<objc*>(std::malloc(itemsize(n)));
-    MUST(o != nullptr);
+    if (!o) physgone();
   }
   o->refs = 1;
   o->kind = kind;

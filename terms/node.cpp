@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "host/must.h"
+#include "host/phys.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ std::unordered_map<const node*, uint64_t>& nodelong() {
 
 node* nodeleaf(int64_t len, char first) {
   node* u = static_cast<node*>(std::malloc(size_t(len) + 9));
+  if (!u) physgone();
   u->head = NODELEAFBIT | (nodefirstwide(len, first) << NODEWIDESHIFT);
   nodebody(u)[len] = 0;
   if (first == '[' && (len >= 0x10000 || len == 1)) nodelong().emplace(u, uint64_t(len));

@@ -1,5 +1,6 @@
 #include "terms/shot.h"
 
+#include <cstring>
 #include <deque>
 #include <string_view>
 #include <utility>
@@ -216,7 +217,16 @@ std::string shottext(hand p) {
   return t.substr(1, t.size() - 2);
 }
 
-hand shotmake(std::string s) { return hand("[" + s + "]"); }
+// Written straight into the new leaf: a long text is held twice on the way,
+// not four times.
+hand shotmake(std::string s) {
+  node* u = nodeleaf(int64_t(s.size()) + 2, '[');
+  char* text = nodebody(u);
+  text[0] = '[';
+  std::memcpy(text + 1, s.data(), s.size());
+  text[s.size() + 1] = ']';
+  return hand(u);
+}
 
 // std::string compares its bytes as unsigned characters, a proper prefix first.
 bool shotless(hand p, hand q) {
@@ -250,6 +260,41 @@ int64_t shotsize(hand p) {
       sum += int64_t(wide);
     } else if (nodegetu(x)) {
       sum += int64_t(shotleaftext(x).size());
+    } else {
+      todo.push_back(noderght(x));
+      todo.push_back(nodeleft(x));
+    }
+  }
+  return sum;
+}
+
+namespace {
+
+// The length of a "[" leaf's text, without copying it: a long one's is in the
+// table beside the nodes.
+uint64_t shotleafsize(node* x) {
+  uint64_t wide = nodewide(x);
+  if (wide > 1) return wide;
+  auto known = nodelong().find(x);
+  return known != nodelong().end() ? known->second : shotleaftext(x).size();
+}
+
+}  // namespace
+
+uint64_t shotbulk(hand p, uint64_t most) {
+  shotmust(p);
+  if (p.u()) return shotleafsize(p.n);
+  selfscan(p);
+  uint64_t sum = 0;
+  std::vector<node*> todo{p.n};
+  while (!todo.empty() && sum <= most) {
+    node* x = todo.back();
+    todo.pop_back();
+    uint64_t wide = nodewide(x);
+    if (wide > 1) {
+      sum += wide;
+    } else if (nodegetu(x)) {
+      sum += shotleafsize(x);
     } else {
       todo.push_back(noderght(x));
       todo.push_back(nodeleft(x));

@@ -42,6 +42,10 @@ int64_t shotlong(hand p);  // number of elements, unchecked
 // its closing "]": element k is the bytes from cuts[k] up to cuts[k + 1].
 std::vector<int64_t> shotcuts(std::string_view t);
 int64_t shotsize(hand p);  // summed text length of all leaves
+// The same, a bound on the length of the flat text, counted only until it
+// passes most: a value appended to itself n times is a small tree of 2^n
+// bytes, so the walk stops there and answers a number above most.
+uint64_t shotbulk(hand p, uint64_t most);
 hand shotflip(hand p);     // top-level elements reversed, as one leaf
 // r with element a replaced by q (0 to n-1 from the front, -1 to -n from the
 // back); "Z" for the empty r and for an index outside.

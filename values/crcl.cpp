@@ -1,5 +1,6 @@
 #include "values/crcl.h"
 
+#include <cstring>
 #include <utility>
 
 #include "host/must.h"
@@ -13,7 +14,15 @@
 hand crclmake(std::string s) {
   std::string digits;
   for (uint64_t n = s.size(); n != 0; n /= 64) digits.insert(digits.begin(), basechar(int64_t(n % 64)));
-  return hand("(" + digits + ")" + s);
+  // Written straight into the new leaf, so a long post is held twice on the
+  // way, not three times.
+  node* u = nodeleaf(int64_t(digits.size() + s.size()) + 2, '(');
+  char* text = nodebody(u);
+  text[0] = '(';
+  std::memcpy(text + 1, digits.data(), digits.size());
+  text[digits.size() + 1] = ')';
+  std::memcpy(text + digits.size() + 2, s.data(), s.size());
+  return hand(u);
 }
 
 bool crclsane(hand p) { return p.t() == '('; }

@@ -164,6 +164,19 @@ TEST(Shot, CountAndSize) {
   hand longs = ap(hand("[" + big + "]"), hand("[" + big + "[]]"));
   EXPECT_EQ(shotsize(longs), 200006);
   EXPECT_EQ(shotlong(longs), 100001);
+  for (auto& c : cases) EXPECT_EQ(shotbulk(c.p, 1000), uint64_t(c.size)) << selfdump(c.p);
+  EXPECT_EQ(shotbulk(longs, 1 << 20), 200006u);
+}
+
+// A value appended to itself 62 times is a tree of 63 nodes and about 2^64
+// bytes: the bound stops counting soon after the limit it was given.
+TEST(Shot, BulkStopsPastItsLimit) {
+  hand p("[ab]");
+  for (int i = 0; i < 62; ++i) p = ap(p, p);
+  uint64_t most = uint64_t(1) << 40;
+  uint64_t bulk = shotbulk(p, most);
+  EXPECT_GT(bulk, most);
+  EXPECT_LT(bulk, 2 * most);
 }
 
 TEST(Shot, Flip) {
