@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "builtins/args.h"
+#include "terms/both.h"
 #include "terms/leaf.h"
 #include "terms/self.h"
 #include "terms/shot.h"
@@ -55,10 +56,10 @@ hand primraws(hand p) { return argsbool(argsnumb(p, 2, 1) == argsnumb(p, 2, 2));
 
 hand primtern(hand p) { return leafpool(argsnumb(p, 1, 1)); }
 
-// The reference taken here is never given back.
+// The reference taken here is kept for the rest of the run (bothkept).
 hand primleak(hand p) {
   hand x = argsnumb(p, 1, 1);
-  nodekeep(x.n);
+  bothkept().push_back(x);
   return ntgrmake(int64_t(reinterpret_cast<uintptr_t>(x.n)));
 }
 

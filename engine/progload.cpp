@@ -36,10 +36,12 @@ void progrset() {
   bothflag().clear();
   primtabl().clear();
   primtabl();
-  // Nothing of an earlier program stays: its shared leaves, the machines'
-  // own leaves and compiled code (whose analysis read its definitions), and
-  // the error number its last binding left.
+  // Nothing of an earlier program stays: its shared leaves, the values whose
+  // addresses it took, the machines' own leaves and compiled code (whose
+  // analysis read its definitions), and the error number its last binding
+  // left.
   bothpool().clear();
+  bothkept().clear();
   evalwipe();
   moldwipe();
   *zeroleaf() = hand("0");

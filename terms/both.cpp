@@ -32,6 +32,11 @@ poolmap& bothpool() {
   return pool;
 }
 
+std::vector<hand>& bothkept() {
+  static std::vector<hand> kept;
+  return kept;
+}
+
 hand** bothsigs() {
   static hand** table = nullptr;
   if (!table) table = static_cast<hand**>(std::calloc(LIMSSIGS, sizeof(hand*)));

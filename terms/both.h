@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "terms/hand.h"
 
@@ -19,6 +20,9 @@ oathmap& bothdefs();  // oath: definition name -> body
 bikemap& bothflag();  // bike: definition name -> evaluation flag
 cardmap& bothchar();  // card: byte <-> bracket name (filled by caremapc)
 poolmap& bothpool();  // pool: leaf text -> the shared leaf
+// The values whose addresses the program has taken (the builtin leak): each
+// is held here for good, so that its address stays valid; reset lets go.
+std::vector<hand>& bothkept();
 
 void bothinit();  // start-up: checks the platform, seeds the random word
 void bothwipe(char* buffer, int64_t s);  // zeroes the first s bytes; asserts "s>=0"
