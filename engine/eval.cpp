@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "builtins/prim.h"
+#include "host/fuel.h"
 #include "engine/shut.h"
 #include "host/must.h"
 #include "terms/both.h"
@@ -57,6 +58,7 @@ hand evalloop(hand state) {
       hand e = state.r();
       if (selfdone(e)) return e;
     }
+    if (!fuelburn()) return hand("Z");
     state = evalstep(state);
   }
 }
@@ -147,6 +149,10 @@ hand evalfire(hand state) {
     const hand& t = arg(0);
     if (shotleaf(head)) return k(t(hand("X")(hand("J")))(hand("K")));
     if (t.t() == 'G') return k(hand("V")(shotleft(head))(shotrght(head)));
+#ifdef VELK_FUZZ
+    // The list form costs a step a byte of the fuzzing budget (host/fuel.h).
+    if (!fuelcost(shotbulk(head, uint64_t(1) << 26))) return hand("I")(hand("Z"));
+#endif
     return k(t(hand("X")(hand("J")))(shotlist(head)));
   }
   if (crclsane(head)) {

@@ -8,6 +8,7 @@
 
 #include "engine/back.h"
 #include "engine/eval.h"
+#include "host/fuel.h"
 #include "engine/huge.h"
 #include "engine/item.h"
 #include "host/must.h"
@@ -334,6 +335,7 @@ run:
   R = F;
   B = fn->list.data();
   for (;;) {
+    if (!fuelburn()) goto spent;
     const insn& I = *ip++;
     switch (I.op) {
       case INSNLITS: itemputs(R[I.a], itemkeep(I.i)); break;
@@ -686,6 +688,7 @@ apply:
 retv:
   // v, a value in normal form, goes to the frame on top.
   for (;;) {
+    if (!fuelburn()) goto spent;
     fram& t = ctl.back();
     switch (t.kind) {
       case FRAMRETS:
@@ -887,6 +890,13 @@ contract:
       } else if (backterm(a).t() == 'G') {
         out = spinpaps(moldcomb('V'), {backitem(shotleft(h)), backitem(shotrght(h))});
       } else {
+#ifdef VELK_FUZZ
+        // The list form costs a step a byte of the fuzzing budget (host/fuel.h).
+        if (!fuelcost(shotbulk(h, uint64_t(1) << 26))) {
+          itemdrop(a);
+          goto spent;
+        }
+#endif
         pushtarg(backitem(shotlist(h)));
         pushtarg(itemkeep(moldxjay()));
         out = a;
@@ -915,6 +925,7 @@ contract:
 eval:
   // x, perhaps unevaluated, is evaluated with the frames as they stand.
   for (;;) {
+    if (!fuelburn()) goto spent;
     if (!itemlate(x)) {
       v = x;
       x = 0;
@@ -994,6 +1005,15 @@ done: {
   spinwipe(stk, ctl);
   return out;
 }
+
+spent:
+  // The fuzzing build's budget ran out (engine/fuel.h): what the run holds
+  // is released, and it answers "Z".
+  itemdrop(v);
+  itemdrop(x);
+  for (item a : args) itemdrop(a);
+  spinwipe(stk, ctl);
+  return hand("Z");
 }
 
 void spinsign(const hand& handler, int32_t g) {

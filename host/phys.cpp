@@ -60,6 +60,11 @@ uint64_t physroom() {
     room = std::min(room, physleft(RLIMIT_AS, size * uint64_t(page)));
     room = std::min(room, physleft(RLIMIT_DATA, data * uint64_t(page)));
   }
+#ifdef VELK_FUZZ
+  // The fuzzing build gives a value 64 MiB at most, so that a guarded size
+  // answers "Z" long before the fuzzer's own memory limit or its patience.
+  room = std::min(room, uint64_t(1) << 26);
+#endif
   return room;
 }
 

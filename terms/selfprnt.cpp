@@ -9,6 +9,7 @@
 #include "bytes/cite.h"
 #include "terms/adgt.h"
 #include "bytes/line.h"
+#include "host/fuel.h"
 #include "host/lims.h"
 #include "terms/care.h"
 
@@ -135,6 +136,8 @@ std::string selfprint(const hand& p, selfprnt kind) {
   };
   enter(p.n);
   while (!todo.empty()) {
+    // A display costs a step a node of the budget (host/fuel.h).
+    if (!fuelburn()) return "()";
     frame& f = todo.back();
     if (f.stage == 0) {
       f.stage = 1;
