@@ -59,10 +59,11 @@ const std::map<std::string, fuzzread> FUZZREAD = {
     {"strtol", {1, 2}},  {"strtoul", {1, 2}},
 };
 
-// Builtins whose answers hold addresses (of nodes, of a text inside a node),
+// Builtins whose answers hold addresses (of nodes, of a text inside a node,
+// of the text strerror formats for an unknown number),
 // which differ between two runs of one program: a run that can reach one is
 // not compared between the machines.
-const std::set<std::string> FUZZADDR = {"leak", "strchr", "strrchr", "strpbrk", "strstr"};
+const std::set<std::string> FUZZADDR = {"leak", "strchr", "strrchr", "strpbrk", "strstr", "strerror"};
 
 hand fuzzzeta(hand) { return hand("Z"); }
 
