@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "host/lims.h"
 #include "host/must.h"
 #include "host/phys.h"
 #include "terms/self.h"
@@ -55,10 +56,6 @@ bool argslone(const hand& x) { return (x.n->head & NODECOUNT) == 3; }
 
 namespace {
 
-// Below this, a request is met without asking the system what is left: if it
-// fails all the same, the run ends with the out-of-memory line.
-constexpr uint64_t ARGSMINE = uint64_t(1) << 24;
-
 // The bytes of a post or zits text, counted no further than past most.
 uint64_t argsbyts(const hand& x, uint64_t most) {
   char k = selfkind(x);
@@ -75,7 +72,7 @@ bool argsfits(const hand& x, const hand* y) {
     if (a > most || !y) return a;
     return a + argsbyts(*y, most - a);
   };
-  if (sum(ARGSMINE) <= ARGSMINE) return true;
+  if (sum(LIMSASKS) <= LIMSASKS) return true;
   uint64_t most = std::min<uint64_t>(physroom(), std::string().max_size()) / 3;
   return sum(most) <= most;
 }
@@ -84,7 +81,7 @@ bool argsfits(const hand& x, const hand* y) {
 
 bool argsroom(uint64_t bytes) {
   if (bytes > std::string().max_size()) return false;
-  return bytes < ARGSMINE || bytes <= physroom();
+  return bytes < LIMSASKS || bytes <= physroom();
 }
 
 bool argsflat(const hand& x) { return argsfits(x, nullptr); }

@@ -5,6 +5,7 @@
 
 #include "builtins/prim.h"
 #include "host/fuel.h"
+#include "host/lims.h"
 #include "engine/shut.h"
 #include "host/must.h"
 #include "terms/both.h"
@@ -151,7 +152,7 @@ hand evalfire(hand state) {
     if (t.t() == 'G') return k(hand("V")(shotleft(head))(shotrght(head)));
 #ifdef VELK_FUZZ
     // The list form costs a step a byte of the fuzzing budget (host/fuel.h).
-    if (!fuelcost(shotbulk(head, uint64_t(1) << 26))) return hand("I")(hand("Z"));
+    if (!fuelcost(shotbulk(head, LIMSFUZZ))) return hand("I")(hand("Z"));
 #endif
     return k(t(hand("X")(hand("J")))(shotlist(head)));
   }

@@ -9,6 +9,7 @@
 #include "engine/back.h"
 #include "engine/eval.h"
 #include "host/fuel.h"
+#include "host/lims.h"
 #include "engine/huge.h"
 #include "engine/item.h"
 #include "host/must.h"
@@ -892,7 +893,7 @@ contract:
       } else {
 #ifdef VELK_FUZZ
         // The list form costs a step a byte of the fuzzing budget (host/fuel.h).
-        if (!fuelcost(shotbulk(h, uint64_t(1) << 26))) {
+        if (!fuelcost(shotbulk(h, LIMSFUZZ))) {
           itemdrop(a);
           goto spent;
         }

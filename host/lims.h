@@ -48,3 +48,12 @@ constexpr size_t LIMSREAD = 4095;
 // for a whole occurrence. The texts of a length-prefixed record keep to the
 // same bound, which also keeps their length bytes printable.
 constexpr size_t LIMSTERM = 63;
+
+// A builtin's result below 16 MiB is made without asking the system what the
+// process may still allocate (reading /proc costs more than making it); if it
+// fails all the same, the run ends with the out-of-memory line.
+constexpr uint64_t LIMSASKS = uint64_t(1) << 24;
+
+// The fuzzing build gives one value at most 64 MiB, so that a guarded size
+// answers "Z" long before the fuzzer's own memory limit or its patience.
+constexpr uint64_t LIMSFUZZ = uint64_t(1) << 26;

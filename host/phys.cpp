@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "host/lims.h"
+
 namespace {
 
 // Fields of /proc/self/statm in pages, read without allocating: the whole
@@ -61,9 +63,7 @@ uint64_t physroom() {
     room = std::min(room, physleft(RLIMIT_DATA, data * uint64_t(page)));
   }
 #ifdef VELK_FUZZ
-  // The fuzzing build gives a value 64 MiB at most, so that a guarded size
-  // answers "Z" long before the fuzzer's own memory limit or its patience.
-  room = std::min(room, uint64_t(1) << 26);
+  room = std::min(room, LIMSFUZZ);
 #endif
   return room;
 }
