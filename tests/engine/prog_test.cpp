@@ -229,8 +229,12 @@ TEST(Reset, LeavesNothingOfAnEarlierProgramToTheNext) {
     EXPECT_EQ(progpass(redefined, mach), fresh);
     EXPECT_EQ(progpass(plain, mach), "Empty 3");
   }
+  // The values whose addresses a program took are held until the reset.
+  EXPECT_EQ(progpass("x\\(leak [ab] > 0) 1 0", progmach::refr), "Empty 1");
+  EXPECT_EQ(bothkept().size(), 1u);
   progrset();
   EXPECT_TRUE(bothpool().empty());
+  EXPECT_TRUE(bothkept().empty());
 }
 
 TEST(Run, IdentityGivesTheArgumentVectorAddress) {
