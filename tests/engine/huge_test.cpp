@@ -71,7 +71,9 @@ TEST(Huge, LiteralsComeInAndGoBackUnchanged) {
     itemdrop(x);
   }
   EXPECT_TRUE(itemsmal(hugeitem("04611686018427387904")));
-  EXPECT_TRUE(hugesane(hugeitem("4611686018427387904")));
+  item huge = hugeitem("4611686018427387904");
+  EXPECT_TRUE(hugesane(huge));
+  itemdrop(huge);
   for (const char* other : {"00", "0012", "12a"}) {
     item x = hugeitem(other);
     EXPECT_FALSE(itemsmal(x) || hugesane(x)) << other;
