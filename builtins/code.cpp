@@ -97,7 +97,8 @@ hand primbitl(hand x) {
   hand rest = x;
   if (x.t() != 'K') {
     std::string n = dgtscode(x.nodetext());
-    if (n.empty()) return argszero();
+    // A cell a bit, as for a post.
+    if (n.empty() || !argsroom(CODECELL * 8 * uint64_t(n.size()))) return argszero();
     rest = bitslist(n);
   }
   for (size_t i = heads.size(); i-- > 0;) rest = heads[i](rest);
