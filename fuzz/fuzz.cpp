@@ -23,16 +23,19 @@ namespace {
 constexpr int64_t FUZZFUEL = 20000;
 
 // The C bindings that fuzz input may call as they are: arithmetic, character
-// classes, error numbers and the random generator (reseeded before every
-// run) touch nothing outside their arguments and answers. Every other C
-// binding answers "Z" (fuzzzeta), and so does every family joined later
-// unless it is named here: process control (abort, assert, exit, raise,
+// classes, error numbers, the random generator (reseeded before every run),
+// the byte-order conversions, and the constants (record sizes, flags, the two
+// stream addresses) touch nothing outside their arguments and answers. Every
+// other C binding answers "Z" (fuzzzeta), and so does every family joined
+// later unless it is named here: process control (abort, assert, exit, raise,
 // system: they end or leave the process), raw loads, stores and the heap
 // (free, malloc, the get and set words, mem*, and the value primitive copy,
 // which writes at an address), files, streams, directories and sockets,
-// the time bindings that read or write a record at an address, and the
-// string bindings that write (strcpy, strcat, strncpy, strncat, strtok,
-// strtok_r, strdup's allocation).
+// descriptor sets and select (they read and write a set at an address),
+// signal (it changes what the process does on a signal), the time bindings
+// that read or write a record at an address, and the string bindings that
+// write (strcpy, strcat, strncpy, strncat, strtok, strtok_r, strdup's
+// allocation).
 const std::set<std::string> FUZZFREE = {
     "abs",    "acos",  "asin",  "atan",      "ceil",      "cos",         "cosh",       "erf",
     "erfc",   "exp",   "fabs",  "floor",     "fmod",      "frexp",       "hypot",      "labs",
@@ -42,6 +45,8 @@ const std::set<std::string> FUZZFREE = {
     "eacces", "ebadf", "econnaborted", "efault", "eintr", "einval",      "eio",        "emfile",
     "enfile", "enodev", "enomem", "enotsock", "enxio",    "eopnotsupp",  "eoverflow",  "errno",
     "ewouldblock", "strerror", "rand", "rand_max", "srand", "difftime",  "time_t",
+    "htonl",  "htons", "ntohl", "ntohs",     "af_unspec", "ai_passive",  "sock_stream", "addrinfo",
+    "gai_strerror", "dir", "dirent", "stderr", "stdout",
 };
 
 // The string bindings that only read: fuzzed, but a text argument given as
@@ -154,3 +159,4 @@ fuzzpass fuzzruns(const std::string& text, progmach mach) {
     if (bothdefs().count(name)) out.fixed = false;
   return out;
 }
+
