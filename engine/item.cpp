@@ -21,6 +21,13 @@ size_t itemsize(int n) { return sizeof(objc) + sizeof(item) * size_t(n); }
 
 }  // namespace
 
+#ifdef VELK_FUZZ
+int64_t& itemlive() {
+  static int64_t live = 0;
+  return live;
+}
+#endif
+
 objc* itemmake(uint8_t kind, int n) {
   MUST(n >= 0 && n <= 0xFFFF);
   objc* o;
@@ -31,6 +38,9 @@ objc* itemmake(uint8_t kind, int n) {
     o = static_cast<objc*>(std::malloc(itemsize(n)));
     if (!o) physgone();
   }
+#ifdef VELK_FUZZ
+  ++itemlive();
+#endif
   o->refs = 1;
   o->kind = kind;
   o->lazy = 0;
@@ -63,6 +73,9 @@ void itemfree(objc* o) {
       if (itemheap(x) && --itemobjc(x)->refs == 0) todo.push_back(itemobjc(x));
     }
     if (u->back) nodedrop(u->back);
+#ifdef VELK_FUZZ
+    --itemlive();
+#endif
     if (u->n < ITEMLISTS) {
       u->back = reinterpret_cast<node*>(itemlist(u->n));
       itemlist(u->n) = u;

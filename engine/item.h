@@ -90,6 +90,10 @@ inline item itemtake(item& slot) {
 // A new object of the kind with room for n items, count 1; the caller
 // writes all n.
 objc* itemmake(uint8_t kind, int n);
+#ifdef VELK_FUZZ
+// The objects made and not yet released (the fuzzing build counts them).
+int64_t& itemlive();
+#endif
 // A new object holding the node of h.
 item itemnode(const hand& h);
 // The node an object stands for: its own node, or the one built for it.

@@ -1,6 +1,7 @@
 #include "fuzz/fuzz.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <map>
@@ -9,6 +10,7 @@
 
 #include "builtins/args.h"
 #include "builtins/prim.h"
+#include "engine/item.h"
 #include "engine/boot.h"
 #include "host/fuel.h"
 #include "reader/cuss.h"
@@ -160,3 +162,12 @@ fuzzpass fuzzruns(const std::string& text, progmach mach) {
   return out;
 }
 
+void fuzzdone() {
+  progrset();
+  const int64_t live = itemlive();
+  const size_t pooled = bothpool().size(), kept = bothkept().size();
+  if (live == 0 && pooled == 0 && kept == 0) return;
+  std::fprintf(stderr, "A reset left %lld objects of the compiled machine, %zu pooled leaves, %zu kept values.\n",
+               static_cast<long long>(live), pooled, kept);
+  std::abort();
+}

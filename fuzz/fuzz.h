@@ -22,3 +22,7 @@ struct fuzzpass {
   bool fixed;         // nothing in the run shows an address, which differs from run to run
 };
 fuzzpass fuzzruns(const std::string& text, progmach mach);
+
+// Resets, and ends the process when anything of the last program is still
+// held: an object of the compiled machine, a pooled leaf, a kept value.
+void fuzzdone();

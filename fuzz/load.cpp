@@ -1,5 +1,6 @@
 // Fuzz target: bytes as program text through reset, load and check, and the
-// rendering of the report. Every input resets first, as velk does once.
+// rendering of the report. Every input resets first, as velk does once, and
+// the reset after it must leave nothing of it (fuzzdone).
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -9,5 +10,6 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzboot();
   fuzzchek(std::string(reinterpret_cast<const char*>(data), size));
+  fuzzdone();
   return 0;
 }

@@ -2,7 +2,8 @@
 // the main expression applied to its argument under the step budget) on the
 // reference machine and then on the compiled one, each rendering its report
 // or result. Where neither ran out of steps and no answer holds an address,
-// the two must show the same text: a difference ends the process.
+// the two must show the same text: a difference ends the process. A reset
+// afterwards must leave nothing of the program (fuzzdone).
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -21,5 +22,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                  best.shown.c_str());
     std::abort();
   }
+  fuzzdone();
   return 0;
 }
