@@ -96,9 +96,13 @@ hand primbitl(hand x) {
   }
   hand rest = x;
   if (x.t() != 'K') {
-    std::string n = dgtscode(x.nodetext());
-    // A cell a bit, as for a post.
-    if (n.empty() || !argsroom(CODECELL * 8 * uint64_t(n.size()))) return argszero();
+    // A cell a bit, as for a post. A digit stands for at most log2(10) < 10/3
+    // bits (a leading 0 of a dyadic number for one), so the room is known
+    // before the digits are converted, which takes long for a large number.
+    const std::string digits = x.nodetext();
+    if (!argsroom(CODECELL * (uint64_t(digits.size()) * 10 / 3 + 2))) return argszero();
+    std::string n = dgtscode(digits);
+    if (n.empty()) return argszero();
     rest = bitslist(n);
   }
   for (size_t i = heads.size(); i-- > 0;) rest = heads[i](rest);
