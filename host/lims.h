@@ -54,6 +54,8 @@ constexpr size_t LIMSTERM = 63;
 // fails all the same, the run ends with the out-of-memory line.
 constexpr uint64_t LIMSASKS = uint64_t(1) << 24;
 
-// The fuzzing build gives one value at most 64 MiB, so that a guarded size
-// answers "Z" long before the fuzzer's own memory limit or its patience.
-constexpr uint64_t LIMSFUZZ = uint64_t(1) << 26;
+// The fuzzing build gives one value at most 16 MiB (what a builtin makes
+// without asking, LIMSASKS), so that a guarded size answers "Z" long before
+// the fuzzer's own memory limit or its patience: a number of that size takes
+// seconds to convert under the sanitizers.
+constexpr uint64_t LIMSFUZZ = LIMSASKS;

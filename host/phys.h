@@ -10,7 +10,7 @@ uint64_t physsize();
 // Bytes the process may still allocate: the least of physical memory and of
 // what its address-space and data limits leave beside what it has mapped
 // already. UINT64_MAX when nothing is known to bound it. (The fuzzing build,
-// VELK_FUZZ, never answers more than 64 MiB.)
+// VELK_FUZZ, never answers more than LIMSFUZZ.)
 uint64_t physroom();
 
 // Ends the run on an allocation that failed: "velk: out of memory" and a
