@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "host/lims.h"
 #include "host/must.h"
@@ -77,7 +78,29 @@ bool argsfits(const hand& x, const hand* y) {
   return sum(most) <= most;
 }
 
+// The applications of x as a tree, counted no further than past most.
+uint64_t argsapps(const hand& x, uint64_t most) {
+  uint64_t sum = 0;
+  std::vector<const node*> todo{x.n};
+  while (!todo.empty() && sum <= most) {
+    const node* u = todo.back();
+    todo.pop_back();
+    if (nodegetu(u)) continue;
+    ++sum;
+    todo.push_back(nodeleft(u));
+    todo.push_back(noderght(u));
+  }
+  return sum;
+}
+
 }  // namespace
+
+bool argstree(const hand& x) {
+  // Small terms first, without asking the system what is left.
+  if (argsapps(x, LIMSASKS / ARGSCELL) <= LIMSASKS / ARGSCELL) return true;
+  const uint64_t most = physroom() / ARGSCELL;
+  return argsapps(x, most) <= most;
+}
 
 bool argsroom(uint64_t bytes) {
   if (bytes > std::string().max_size()) return false;

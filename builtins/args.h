@@ -53,6 +53,16 @@ bool argsroom(uint64_t bytes);
 bool argsflat(const hand& x);
 bool argsflat(const hand& x, const hand& y);
 
+// What one application node of a result costs: the node and the
+// allocator's words around it.
+constexpr uint64_t ARGSCELL = sizeof(nodeapp) + 16;
+
+// x spelled out as a tree, none of its applications shared, fits (argsroom):
+// a cell an application. A builtin that makes every application anew asks
+// first, since a term that shares its parts may spell out a tree far larger
+// than itself.
+bool argstree(const hand& x);
+
 // The leaf "Z", "K" or "H".
 hand argszero();
 hand argsbool(bool b);  // "K" for true, "H" for false

@@ -27,15 +27,14 @@ hand codeshot(const hand& x) {
   return argszero();
 }
 
-// What one cell of a list of booleans costs: an application node and the
-// allocator's words around it (the cells share their function parts).
-constexpr uint64_t CODECELL = sizeof(nodeapp) + 16;
+// One cell of a list of booleans costs an application node (ARGSCELL): the
+// cells share their function parts.
 
 // The bits of a post's code (2V + 1) * 2^c, V the bytes before its c trailing
 // NUL bytes.
 hand codepost(const hand& x) {
   std::string s = crcltext(x);
-  if (!argsroom(CODECELL * 8 * (uint64_t(s.size()) + 1))) return argszero();
+  if (!argsroom(ARGSCELL * 8 * (uint64_t(s.size()) + 1))) return argszero();
   int64_t c = 0;
   while (!s.empty() && s.back() == '\0') {
     s.pop_back();
@@ -77,7 +76,7 @@ hand primlots(hand p) {
   switch (argskind(x)) {
     case 'a': return codepost(x);
     case 'e': return codereal(x);
-    case 'u': return shotnorm(x);
+    case 'u': return argsflat(x) ? shotnorm(x) : argszero();
     case 'i':
     case 'o': return primbitl(x);
     default: return argszero();
@@ -100,7 +99,7 @@ hand primbitl(hand x) {
     // bits (a leading 0 of a dyadic number for one), so the room is known
     // before the digits are converted, which takes long for a large number.
     const std::string digits = x.nodetext();
-    if (!argsroom(CODECELL * (uint64_t(digits.size()) * 10 / 3 + 2))) return argszero();
+    if (!argsroom(ARGSCELL * (uint64_t(digits.size()) * 10 / 3 + 2))) return argszero();
     std::string n = dgtscode(digits);
     if (n.empty()) return argszero();
     rest = bitslist(n);

@@ -54,7 +54,11 @@ hand primrank(hand p) {
 
 hand primraws(hand p) { return argsbool(argsnumb(p, 2, 1) == argsnumb(p, 2, 2)); }
 
-hand primtern(hand p) { return leafpool(argsnumb(p, 1, 1)); }
+// Every application is made anew, so the tree the term spells must fit.
+hand primtern(hand p) {
+  hand x = argsnumb(p, 1, 1);
+  return argstree(x) ? leafpool(x) : argszero();
+}
 
 // The reference taken here is kept for the rest of the run (bothkept).
 hand primleak(hand p) {
