@@ -37,11 +37,12 @@ void progrset() {
   primtabl().clear();
   primtabl();
   // Nothing of an earlier program stays: its shared leaves, the values whose
-  // addresses it took, the machines' own leaves and compiled code (whose
-  // analysis read its definitions), and the error number its last binding
-  // left.
+  // addresses it took, its signal handlers, the machines' own leaves and
+  // compiled code (whose analysis read its definitions), and the error number
+  // its last binding left.
   bothpool().clear();
   bothkept().clear();
+  bothcalm();
   evalwipe();
   moldwipe();
   *zeroleaf() = hand("0");

@@ -89,6 +89,18 @@ void bothtend() {
   busy = false;
 }
 
+void bothcalm() {
+  hand** slots = bothsigs();
+  for (int32_t g = 0; g < LIMSSIGS; ++g) {
+    if (!slots[g]) continue;
+    std::signal(g, SIG_DFL);
+    delete slots[g];
+    slots[g] = nullptr;
+  }
+  for (int32_t g = 0; g < LIMSSIGS; ++g) bothcame[g] = 0;
+  bothrang = 0;
+}
+
 // What the rest of the system takes for granted about this platform.
 bool bothsane() {
   return CHAR_BIT == 8 && sizeof(void*) == 8 && sizeof(long) == 8 && sizeof(long long) == 8 &&

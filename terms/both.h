@@ -59,6 +59,11 @@ extern volatile std::sig_atomic_t bothrang;
 // it.
 void bothtend();
 
+// Lets go of every handler term, gives its signal the default action back
+// and forgets the signals recorded: a reset leaves no handler of an earlier
+// program.
+void bothcalm();
+
 // What a machine does between two steps: one load of the flag when no
 // signal has come.
 inline void bothpoll() {

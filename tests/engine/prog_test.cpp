@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <string>
 
 #include "builtins/prim.h"
@@ -232,9 +233,18 @@ TEST(Reset, LeavesNothingOfAnEarlierProgramToTheNext) {
   // The values whose addresses a program took are held until the reset.
   EXPECT_EQ(progpass("x\\(leak [ab] > 0) 1 0", progmach::refr), "Empty 1");
   EXPECT_EQ(bothkept().size(), 1u);
+  // A handler a program installed, and a signal it has not handled yet.
+  bothsigs()[23] = new hand("I");
+  std::signal(23, bothsign);
+  bothsign(23);
   progrset();
   EXPECT_TRUE(bothpool().empty());
   EXPECT_TRUE(bothkept().empty());
+  EXPECT_EQ(bothsigs()[23], nullptr);
+  EXPECT_EQ(bothrang, 0);
+  struct sigaction now {};
+  ASSERT_EQ(sigaction(23, nullptr, &now), 0);
+  EXPECT_EQ(now.sa_handler, SIG_DFL);
 }
 
 TEST(Run, IdentityGivesTheArgumentVectorAddress) {
