@@ -65,7 +65,7 @@ std::vector<uint32_t>& hugework() {
 
 // The item of sign neg and magnitude r (trimmed here).
 item hugemake(bool neg, std::vector<uint32_t>& r) {
-  while (!r.empty() && r.back() == 0) r.pop_back();
+  limbtrim(r);
   if (r.empty()) return itemwrap(0);
   if (r.size() <= 3) {
     unsigned __int128 m = 0;
@@ -81,6 +81,12 @@ item hugemake(bool neg, std::vector<uint32_t>& r) {
   return itemfrom(o);
 }
 
+// Sums, differences, quotients by a small divisor and orders keep loops of
+// their own rather than limb's: limbcomp and limbmins take vectors (and
+// limbmins makes a new one) where these read an object's limbs in place,
+// limbaddt carries by a division where a comparison does (a sixth more work
+// on long sums), and limbdivn first inverts its divisor by a long division,
+// which costs more than it saves on the few limbs most dividends here have.
 void hugeaddm(const hugeview& a, const hugeview& b, std::vector<uint32_t>& r) {
   const hugeview& l = a.n >= b.n ? a : b;
   const hugeview& s = a.n >= b.n ? b : a;
