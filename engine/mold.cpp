@@ -23,7 +23,8 @@ constexpr int MOLDDEEP = 4000;
 constexpr uintptr_t MOLDSTACK = uintptr_t(2) << 20;
 // The operand that marks an instruction's literal, in place of a slot.
 constexpr uint16_t MOLDKEPT = 0xFFFF;
-// Compile-time contractions of lazy combinators per definition.
+// Compile-time contractions of lazy combinators, and branches on a head that
+// may be a boolean, per definition.
 constexpr int MOLDFUEL = 4096;
 
 const char* const MOLDLAZY = SELFLAZY;
@@ -450,9 +451,12 @@ void moldappy(moldunit& G, uint16_t fs, const std::vector<expr*>& args, moldposn
   size_t n = args.size();
   std::vector<size_t> ends;
   size_t test = SIZE_MAX;
-  if (n >= 2) {
+  if (n >= 2 && G.fuel > 0) {
     // K a b ... is a ..., H a b ... is b ...: a compare just made into fs
-    // branches at once.
+    // branches at once. Each side is made with the rest of the arguments, so
+    // a branch spends the unit's fuel as a contraction does: a chain a a a ...
+    // would otherwise double the code at every second argument.
+    --G.fuel;
     test = moldemit(G, INSNTEST, fs);
     if (test > 0) {
       insn& prev = G.c->list[test - 1];
