@@ -113,15 +113,9 @@ int64_t dcmlhead(uint32_t x) {
          (x > 9999999) + (x > 99999999);
 }
 
-}  // namespace
-
-size_t dcmltake(const char* d, size_t n, uint32_t* w) {
-  size_t full = n / 9, top = n % 9;  // whole limbs, and the digits above them
-  for (size_t k = 0; k < full; k++) {
-    const char* at = d + n - 9 * (k + 1);
-    w[k] = uint32_t(at[0] - '0') * 100000000u + dcmleigh(at + 1);
-  }
-  size_t len = full;
+// The top digits d[0 .. top) of a text as the limb after the len whole
+// ones in w, and the count of limbs without high zero limbs.
+size_t dcmltops(const char* d, size_t top, uint32_t* w, size_t len) {
   if (top > 0) {
     w[len] = 0;
     for (size_t j = 0; j < top; j++) w[len] = w[len] * 10 + uint32_t(d[j] - '0');
@@ -131,18 +125,22 @@ size_t dcmltake(const char* d, size_t n, uint32_t* w) {
   return len;
 }
 
+}  // namespace
+
+size_t dcmltake(const char* d, size_t n, uint32_t* w) {
+  size_t full = n / 9, top = n % 9;  // whole limbs, and the digits above them
+  for (size_t k = 0; k < full; k++) {
+    const char* at = d + n - 9 * (k + 1);
+    w[k] = uint32_t(at[0] - '0') * 100000000u + dcmleigh(at + 1);
+  }
+  return dcmltops(d, top, w, full);
+}
+
 size_t dcmlgrab(const char* d, size_t n, uint32_t* w) {
   size_t full = n / 8, top = n % 8, k = 0;
   for (; k + 2 <= full; k += 2) dcmlsixt(d + n - 8 * (k + 2), w[k + 1], w[k]);
   if (k < full) w[k] = dcmleigh(d + n - 8 * (k + 1));
-  size_t len = full;
-  if (top > 0) {
-    w[len] = 0;
-    for (size_t j = 0; j < top; j++) w[len] = w[len] * 10 + uint32_t(d[j] - '0');
-    len++;
-  }
-  while (len > 0 && w[len - 1] == 0) len--;
-  return len;
+  return dcmltops(d, top, w, full);
 }
 
 int64_t dcmlspan(const uint32_t* w, size_t n) { return n == 0 ? 0 : 8 * int64_t(n - 1) + dcmlhead(w[n - 1]); }

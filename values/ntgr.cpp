@@ -103,29 +103,28 @@ uint64_t ntgrmach(const ntgrside& x) {
   return v;
 }
 
-// A new canonical leaf of the magnitude w (n limbs of 10^9) or v, minus it
-// when neg.
-hand ntgrleaf(bool neg, const uint32_t* w, size_t n) {
-  int64_t len = dcmlwide(w, n);
+// A new canonical leaf of len digits, which put writes, minus it when neg.
+template <typename F>
+hand ntgrform(bool neg, int64_t len, F put) {
   if (len == 0) return hand("0");
   node* u = nodeleaf(len + neg, neg ? '0' : '1');
   char* text = nodebody(u);
   if (neg) *text++ = '0';
-  dcmlputs(w, n, text);
+  put(text);
   return hand(u);
+}
+
+// A new canonical leaf of the magnitude w (n limbs of 10^9) or v, minus it
+// when neg.
+hand ntgrleaf(bool neg, const uint32_t* w, size_t n) {
+  return ntgrform(neg, dcmlwide(w, n), [&](char* text) { dcmlputs(w, n, text); });
 }
 
 hand ntgrleaf(bool neg, const limbvect& w) { return ntgrleaf(neg, w.data(), w.size()); }
 
 // The same for n limbs of 10^8.
 hand ntgrleaf8(bool neg, const uint32_t* w, size_t n) {
-  int64_t len = dcmlspan(w, n);
-  if (len == 0) return hand("0");
-  node* u = nodeleaf(len + neg, neg ? '0' : '1');
-  char* text = nodebody(u);
-  if (neg) *text++ = '0';
-  dcmlpour(w, n, text);
-  return hand(u);
+  return ntgrform(neg, dcmlspan(w, n), [&](char* text) { dcmlpour(w, n, text); });
 }
 
 hand ntgrleaf(bool neg, uint64_t v) {
