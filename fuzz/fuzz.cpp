@@ -34,14 +34,14 @@ constexpr int64_t FUZZFUEL = 20000;
 // (free, malloc, the get and set words, mem*, and the value primitive copy,
 // which writes at an address), files, streams, directories and sockets,
 // descriptor sets and select (they read and write a set at an address),
-// signal (it changes what the process does on a signal), the time bindings
-// that read or write a record at an address, and the string bindings that
-// write (strcpy, strcat, strncpy, strncat, strtok, strtok_r, strdup's
-// allocation).
+// signal (it changes what the process does on a signal), frexp and modf
+// (they store a part at the address they are given), the time bindings that
+// read or write a record at an address, and the string bindings that write
+// (strcpy, strcat, strncpy, strncat, strtok, strtok_r, strdup's allocation).
 const std::set<std::string> FUZZFREE = {
     "abs",    "acos",  "asin",  "atan",      "ceil",      "cos",         "cosh",       "erf",
-    "erfc",   "exp",   "fabs",  "floor",     "fmod",      "frexp",       "hypot",      "labs",
-    "ldexp",  "log",   "modf",  "nextafter", "pow",       "sin",         "sinh",       "sqrt",
+    "erfc",   "exp",   "fabs",  "floor",     "fmod",      "hypot",      "labs",
+    "ldexp",  "log",   "nextafter", "pow",       "sin",         "sinh",       "sqrt",
     "tan",    "tanh",  "isalnum", "isalpha", "isascii",   "isblank",     "isdigit",    "isgraph",
     "islower", "isprint", "ispunct", "isspace", "isupper", "toascii",   "tolower",    "toupper",
     "eacces", "ebadf", "econnaborted", "efault", "eintr", "einval",      "eio",        "emfile",
