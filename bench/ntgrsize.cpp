@@ -1,7 +1,8 @@
 // Integer arithmetic by size: the time of one ntgrmult (n by n digits), one
 // ntgrquot with its ntgrmodu (2n by n digits), one ntgrpowr (7^e of n digits)
-// and one ntgrplus, for n from 1 digit to a million. The division is of two
-// negative numbers, checked by c = b q + r with b < r <= 0.
+// and two ntgrplus (a sum of a positive and a negative number, "plus", and of
+// two positive ones, "plus+"), for n from 1 digit to a million. The division
+// is of two negative numbers, checked by c = b q + r with b < r <= 0.
 // Usage: bench_ntgrsize [largest n, default 1000000]
 #include <cmath>
 #include <cstdio>
@@ -55,7 +56,7 @@ int main(int argc, char** argv) {
   bool right = true;
   for (size_t n : {1, 2, 5, 9, 10, 19, 20, 40, 100, 300, 1000, 3000, 10000, 30000, 100000, 300000, 1000000}) {
     if (n > most) break;
-    hand a(digits(n, false)), b(digits(n, true)), c(digits(2 * n, true));
+    hand a(digits(n, false)), b(digits(n, true)), c(digits(2 * n, true)), d(digits(n, false));
     std::printf("%8zu digits:", n);
     show("mult", timed([&] { ntgrmult(a, b); }));
     hand q, r;
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
     hand e = ntgrmake(int64_t(double(n) / std::log10(7.0)) + 1);
     show("powr", timed([&] { ntgrpowr(hand("7"), e); }));
     show("plus", timed([&] { ntgrplus(a, b); }));
+    show("plus+", timed([&] { ntgrplus(a, d); }));
     std::printf("\n");
     std::fflush(stdout);
   }

@@ -1,6 +1,7 @@
 # CPython's integers on the operations and operands of bench_ntgrsize: one
 # product (n by n digits), a quotient and a remainder (2n by n digits, two
-# negative numbers), 7^e of n digits, and a sum, in processor time per call.
+# negative numbers), 7^e of n digits, and two sums (of a positive and a
+# negative number, and of two positive ones), in processor time per call.
 # Usage: python3 bench/ntgrsize.py [largest n, default 1000000]
 import math, random, sys, time
 
@@ -29,10 +30,11 @@ for n in [1, 2, 5, 9, 10, 19, 20, 40, 100, 300, 1000, 3000, 10000, 30000, 100000
     if n > most:
         break
     names = {"a": digits(n, False), "b": digits(n, True), "c": digits(2 * n, True),
-             "e": int(n / math.log10(7)) + 1}
+             "e": int(n / math.log10(7)) + 1, "d": digits(n, False)}
     line = "%8d digits:" % n
     line += show("mult", timed("a * b", names))
     line += show("quot+modu", timed("q = c // b; r = c % b", names) if n <= 100000 else float("nan"))
     line += show("powr", timed("7 ** e", names))
     line += show("plus", timed("a + b", names))
+    line += show("plus+", timed("a + d", names))
     print(line, flush=True)

@@ -1,6 +1,6 @@
 #include "values/dcml.h"
 
-#include <emmintrin.h>
+#include <immintrin.h>
 
 #include <algorithm>
 #include <cstring>
@@ -343,4 +343,172 @@ void dcmlsetd(int64_t i, char j, std::string& u) {
   MUST(adgtsane(j));
   if (int64_t(u.size()) <= i) u.resize(size_t(i + 1), '0');
   u[size_t(i)] = j;
+}
+
+namespace {
+
+constexpr uint64_t DCMLONES = 0x0101010101010101u;
+
+// Eight digit bytes at p as a word whose low byte is the last digit, and back.
+uint64_t dcmlword(const char* p) {
+  uint64_t v;
+  std::memcpy(&v, p, 8);
+  return __builtin_bswap64(v);
+}
+
+void dcmlsave(uint64_t v, char* p) {
+  v = __builtin_bswap64(v);
+  std::memcpy(p, &v, 8);
+}
+
+// A word of eight digit sums or differences, each d in a byte when it carried
+// or did not borrow and 246 + d when it did not carry or borrowed (its high
+// bit set), as digit bytes.
+uint64_t dcmlmend(uint64_t t) { return t - ((t >> 7) & DCMLONES) * 0xF6 + DCMLONES * '0'; }
+
+// Thirty-two digits at a time where the processor has the lanes: the bytes of
+// each block reversed, so that its carry or borrow masks run from the low bit
+// up, where one add passes every carry on (a column that generates sets g, one
+// that passes an incoming carry on sets p). The blocks from the end; the count
+// of digits done and the carry or borrow out answered.
+__attribute__((target("avx2"))) __m256i dcmlturn(__m256i x) {
+  const __m256i back = _mm256_setr_epi8(15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0,  //
+                                        15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0);
+  return _mm256_permute4x64_epi64(_mm256_shuffle_epi8(x, back), 0x4E);
+}
+
+// The columns that get a carry, from the generating and passing ones and the
+// carry into the block, as bytes of -1; c becomes the carry out, bit 32 of the
+// sum (a carry out of column 31 that it generates or passes on).
+__attribute__((target("avx2"))) __m256i dcmlcols(uint32_t g, uint32_t p, bool& c) {
+  uint64_t sum = ((uint64_t(g) << 1) + p) + c, in = sum ^ p;
+  c = sum >> 32;
+  const __m256i pick = _mm256_setr_epi8(0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1,  //
+                                        2, 2, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3);
+  const __m256i bits = _mm256_set1_epi64x(int64_t(0x8040201008040201u));
+  __m256i x = _mm256_shuffle_epi8(_mm256_set1_epi32(int(uint32_t(in))), pick);
+  return _mm256_cmpeq_epi8(_mm256_and_si256(x, bits), bits);
+}
+
+__attribute__((target("avx2"))) size_t dcmladdv(const char* a, const char* b, size_t n, bool& carry, char* out) {
+  bool c = carry;  // kept in a register through the loop
+  const __m256i nine = _mm256_set1_epi8(0x69), ten = _mm256_set1_epi8(10), zero = _mm256_set1_epi8('0');
+  size_t i = n;
+  for (; i >= 32; i -= 32) {
+    __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + i - 32));
+    __m256i y = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + i - 32));
+    __m256i s = dcmlturn(_mm256_add_epi8(x, y));  // 0x60 + the digits' sum
+    uint32_t g = uint32_t(_mm256_movemask_epi8(_mm256_cmpgt_epi8(s, nine)));
+    uint32_t p = uint32_t(_mm256_movemask_epi8(_mm256_cmpeq_epi8(s, nine)));
+    s = _mm256_sub_epi8(s, dcmlcols(g, p, c));
+    s = _mm256_sub_epi8(_mm256_sub_epi8(s, zero), _mm256_and_si256(_mm256_cmpgt_epi8(s, nine), ten));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i - 32), dcmlturn(s));
+  }
+  carry = c;
+  return n - i;
+}
+
+__attribute__((target("avx2"))) size_t dcmlsubv(const char* a, const char* b, size_t n, bool& borrow, char* out) {
+  bool c = borrow;  // kept in a register through the loop
+  const __m256i none = _mm256_setzero_si256(), ten = _mm256_set1_epi8(10), zero = _mm256_set1_epi8('0');
+  size_t i = n;
+  for (; i >= 32; i -= 32) {
+    __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + i - 32));
+    __m256i y = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + i - 32));
+    __m256i d = dcmlturn(_mm256_sub_epi8(x, y));  // the digits' difference
+    uint32_t g = uint32_t(_mm256_movemask_epi8(d));
+    uint32_t p = uint32_t(_mm256_movemask_epi8(_mm256_cmpeq_epi8(d, none)));
+    d = _mm256_add_epi8(d, dcmlcols(g, p, c));
+    d = _mm256_add_epi8(_mm256_add_epi8(d, zero), _mm256_and_si256(_mm256_cmpgt_epi8(none, d), ten));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i - 32), dcmlturn(d));
+  }
+  borrow = c;
+  return n - i;
+}
+
+// out = the n digits of a + b + carry, the carry out answered. A byte holding
+// two digit bytes plus 0x96 is 0xF6 and their digits' sum, which passes 255,
+// and carries into the next byte, exactly when the digits carry.
+bool dcmladdn(const char* a, const char* b, size_t n, bool carry, char* out) {
+  size_t i = n - (convlane() ? dcmladdv(a, b, n, carry, out) : 0);
+  for (; i >= 8; i -= 8) {
+    unsigned __int128 t = (unsigned __int128)(dcmlword(a + i - 8) + dcmlword(b + i - 8)) + DCMLONES * 0x96 + carry;
+    carry = bool(t >> 64);
+    dcmlsave(dcmlmend(uint64_t(t)), out + i - 8);
+  }
+  for (; i-- > 0;) {
+    int s = a[i] - '0' + b[i] - '0' + carry;
+    carry = s > 9;
+    out[i] = char('0' + s - 10 * carry);
+  }
+  return carry;
+}
+
+// out = the n digits of a - b - borrow, the borrow out answered. A byte of a
+// difference below zero borrows from the next, as its digit does.
+bool dcmlsubn(const char* a, const char* b, size_t n, bool borrow, char* out) {
+  size_t i = n - (convlane() ? dcmlsubv(a, b, n, borrow, out) : 0);
+  for (; i >= 8; i -= 8) {
+    unsigned __int128 t = (unsigned __int128)dcmlword(a + i - 8) - dcmlword(b + i - 8) - borrow;
+    borrow = bool(t >> 64);
+    dcmlsave(dcmlmend(uint64_t(t)), out + i - 8);
+  }
+  for (; i-- > 0;) {
+    int s = a[i] - b[i] - borrow;
+    borrow = s < 0;
+    out[i] = char('0' + s + 10 * borrow);
+  }
+  return borrow;
+}
+
+}  // namespace
+
+size_t dcmlsame(const char* a, const char* b, size_t n) {
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    uint64_t x, y;
+    std::memcpy(&x, a + i, 8);
+    std::memcpy(&y, b + i, 8);
+    if (x != y) return i + size_t(__builtin_ctzll(x ^ y)) / 8;
+  }
+  while (i < n && a[i] == b[i]) i++;
+  return i;
+}
+
+// One digit more than a when the digits of a above b are nines and the rest
+// carries: the first column from the top whose digits do not sum to nine
+// tells.
+size_t dcmlsumw(const char* a, size_t na, const char* b, size_t nb) {
+  size_t h = na - nb, i = 0;
+  while (i < h && a[i] == '9') i++;
+  if (i < h) return na;
+  for (size_t j = 0; j < nb; j++) {
+    int s = a[h + j] + b[j] - 2 * '0';
+    if (s != 9) return na + (s > 9);
+  }
+  return na;
+}
+
+void dcmlsums(const char* a, size_t na, const char* b, size_t nb, char* out) {
+  size_t h = na - nb, top = dcmlsumw(a, na, b, nb) - na;
+  out += top;
+  bool carry = dcmladdn(a + h, b, nb, false, out + h);
+  std::memcpy(out, a, h);
+  size_t i = h;
+  for (; carry && i > 0 && out[i - 1] == '9'; i--) out[i - 1] = '0';
+  if (!carry) return;
+  MUST(i > 0 || top == 1);
+  if (i > 0)
+    out[i - 1]++;
+  else
+    out[-1] = '1';
+}
+
+void dcmldiff(const char* a, size_t na, const char* b, size_t nb, char* out) {
+  size_t h = na - nb;
+  bool borrow = dcmlsubn(a + h, b, nb, false, out + h);
+  std::memcpy(out, a, h);
+  size_t i = h;
+  for (; borrow && out[i - 1] == '0'; i--) out[i - 1] = '9';
+  if (borrow) out[i - 1]--;
 }

@@ -50,3 +50,11 @@ void dcmlputs(const uint32_t* w, size_t n, char* out);  // the same of n limbs
 size_t dcmlgrab(const char* d, size_t n, uint32_t* w);  // n digits into w; the limb count
 int64_t dcmlspan(const uint32_t* w, size_t n);  // the number of significant digits
 void dcmlpour(const uint32_t* w, size_t n, char* out);  // those digits written to out
+// Sums and differences of two decimal texts, most significant digit first and
+// aligned at their ends: a of na digits, b of nb <= na. Eight digits at a
+// time in a machine word, the carries or borrows passed on by its own adds.
+size_t dcmlsame(const char* a, const char* b, size_t n);  // the length of their common prefix
+size_t dcmlsumw(const char* a, size_t na, const char* b, size_t nb);  // the digit count of a + b
+void dcmlsums(const char* a, size_t na, const char* b, size_t nb, char* out);  // a + b, dcmlsumw digits
+// a - b for b <= a in na digits, leading '0' digits kept.
+void dcmldiff(const char* a, size_t na, const char* b, size_t nb, char* out);

@@ -1,6 +1,6 @@
 #include "values/dgts.h"
 
-#include <emmintrin.h>
+#include <immintrin.h>
 
 #include <algorithm>
 
@@ -42,9 +42,38 @@ int64_t dgtslong(const limbvect& w) {
 
 }  // namespace
 
+namespace {
+
+// The 32 bytes at t as bytes of -1 where they are digits.
+__attribute__((target("avx2"))) __m256i dgtsthir(const char* t) {
+  const __m256i nine = _mm256_set1_epi8(9);
+  __m256i x = _mm256_sub_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(t)), _mm256_set1_epi8('0'));
+  return _mm256_cmpeq_epi8(_mm256_max_epu8(x, nine), nine);
+}
+
+// The bytes t[0 .. n) with the lanes, sixty-four at a time (n a multiple of
+// 64); true when every one of them is a digit.
+__attribute__((target("avx2"))) bool dgtsseex(const char* t, size_t n) {
+  __m256i good = _mm256_set1_epi8(-1), more = good;
+  for (size_t i = 0; i < n; i += 64) {
+    good = _mm256_and_si256(good, dgtsthir(t + i));
+    more = _mm256_and_si256(more, dgtsthir(t + i + 32));
+  }
+  return _mm256_movemask_epi8(_mm256_and_si256(good, more)) == -1;
+}
+
+}  // namespace
+
 // Sixteen bytes at a time: byte - '0' is at most 9 where its maximum with 9
-// is 9.
+// is 9. Long texts take the lanes first.
 bool dgtsseen(const char* t, size_t n) {
+  if (n >= 128 && convlane()) {
+    size_t done = n & ~size_t(63);
+    if (!dgtsseex(t, done)) return false;
+    t += done;
+    n -= done;
+    if (n == 0) return true;
+  }
   const __m128i zero = _mm_set1_epi8('0'), nine = _mm_set1_epi8(9);
   __m128i good = _mm_set1_epi8(-1);
   size_t i = 0;

@@ -94,6 +94,11 @@ limbvect ntgrlimb(const ntgrside& x) { return dcmltake(x.d, x.n); }
 // work on limbs of 10^8, which are read and written sixteen digits at a
 // time; longer ones on limbs of 10^9, of fewer limb products.
 constexpr size_t NTGRWORD = 19;
+// Sums of magnitudes up to NTGRSUMS digits are taken on words; longer ones
+// on their digits, which is as quick from five digits on.
+constexpr size_t NTGRSUMS = 4;
+
+
 constexpr size_t NTGRSHRT = 8000;
 constexpr size_t NTGRPOWS = 4000;
 
@@ -312,21 +317,41 @@ bool ntgrcell(const hand& p, std::string& bits, hand& tail) {
 
 namespace {
 
-// a + b, or a - b when flip, on the magnitudes' limbs: the larger magnitude's
-// sign when the signs differ.
+// a + b, or a - b when flip, on the magnitudes' digits: the larger
+// magnitude's sign when the signs differ.
 hand ntgrsums(const hand& q, const hand& r, bool flip) {
   ntgrside a, b;
   if (!ntgrpair(q, r, a, b)) return ntgrfail();
   bool nb = b.neg != flip;
-  if (a.n <= NTGRWORD && b.n <= NTGRWORD) {
+  if (a.n <= NTGRSUMS && b.n <= NTGRSUMS) {
     uint64_t x = ntgrmach(a), y = ntgrmach(b);
-    if (a.neg == nb && x <= UINT64_MAX - y) return ntgrleaf(a.neg, x + y);
-    if (a.neg != nb) return x >= y ? ntgrleaf(a.neg, x - y) : ntgrleaf(nb, y - x);
+    if (a.neg == nb) return ntgrleaf(a.neg, x + y);
+    return x >= y ? ntgrleaf(a.neg, x - y) : ntgrleaf(nb, y - x);
   }
-  limbvect x = ntgrlimb(a), y = ntgrlimb(b);
-  if (a.neg == nb) return ntgrleaf(a.neg, limbplus<LIMBDECI>(x, y));
-  if (limbcomp(x, y) < 0) return ntgrleaf(nb, limbmins<LIMBDECI>(y, x));
-  return ntgrleaf(a.neg, limbmins<LIMBDECI>(x, y));
+  // The operand of more digits, or of the larger magnitude, as x.
+  const ntgrside* x = &a;
+  const ntgrside* y = &b;
+  if (a.neg == nb) {
+    if (a.n < b.n) std::swap(x, y);
+    return ntgrform(a.neg, int64_t(dcmlsumw(x->d, x->n, y->d, y->n)),
+                    [&](char* text) { dcmlsums(x->d, x->n, y->d, y->n, text); });
+  }
+  // Digits the two share at the top are zeros of the difference, and so may
+  // be more below them.
+  size_t k = a.n == b.n ? dcmlsame(a.d, b.d, a.n) : 0;
+  if (k == a.n && a.n == b.n) return hand("0");
+  bool neg = a.neg;
+  if (a.n < b.n || (a.n == b.n && a.d[k] < b.d[k])) {
+    std::swap(x, y);
+    neg = nb;
+  }
+  size_t n = x->n - k;
+  hand c = ntgrform(neg, int64_t(n), [&](char* text) { dcmldiff(x->d + k, n, y->d + k, y->n - k, text); });
+  const char* t = c.s() + neg;
+  size_t z = 0;
+  while (t[z] == '0') z++;
+  if (z == 0) return c;
+  return ntgrform(neg, int64_t(n - z), [&](char* text) { std::memcpy(text, t + z, n - z); });
 }
 
 }  // namespace

@@ -317,6 +317,84 @@ TEST(Ntgr, ProductsQuotientsAndSumsAgreeWithSchoolbookAtEverySize) {
   EXPECT_EQ(ntgrmodu(hand(c), hand(a)).nodetext(), r);
 }
 
+// Signed sums on limbs, the way ntgrplus took before it worked on digits.
+string rsums(const string& a, const string& b) {
+  signd x = sread(a), y = sread(b);
+  if (x.neg == y.neg) return sshow(x.neg, limbplus<LIMBDECI>(x.m, y.m));
+  if (limbcomp(x.m, y.m) < 0) return sshow(y.neg, limbmins<LIMBDECI>(y.m, x.m));
+  return sshow(x.neg, limbmins<LIMBDECI>(x.m, y.m));
+}
+
+// n digits that make long carries and borrows: runs of nines and zeros (kind
+// 1), or the nines' complement of the digits of c with a few changed (kind 2,
+// so that c + it carries far and c - it borrows far), or c with its low half
+// changed (kind 3, a difference of many leading zeros).
+string digs(std::mt19937_64& g, size_t n, int kind, const string& c) {
+  string t(n, '0');
+  char run = '9';
+  for (size_t i = 0; i < n; i++) {
+    char other = i + c.size() >= n ? c[i + c.size() - n] : '5';  // aligned at the ends
+    if (kind == 1) {
+      if (g() % 40 == 0) run = run == '9' ? '0' : '9';
+      t[i] = run;
+    } else if (kind == 2) {
+      t[i] = g() % 50 == 0 ? char('0' + g() % 10) : char('9' - other + '0');
+    } else if (kind == 3 && 2 * i < n) {
+      t[i] = other;
+    } else {
+      t[i] = char('0' + g() % 10);
+    }
+  }
+  if (t[0] == '0') t[0] = '1';
+  return t;
+}
+
+TEST(Ntgr, SumsOnDigitsAgreeWithLimbs) {
+  string nines(100, '9'), ten100 = "1" + string(100, '0'), ten64 = "1" + string(64, '0');
+  struct Case {
+    string a, b, sum;
+  } cases[] = {
+      {nines, "1", ten100},
+      {"1", nines, ten100},
+      {ten100, "01", nines},
+      {"01", ten100, nines},
+      {ten64, "0" + string(64, '9'), "1"},
+      {"0" + string(64, '9'), ten64, "1"},
+      {"0" + string(70, '9'), "01", "01" + string(70, '0')},
+      {nines, "0" + nines, "0"},
+      {"12345678901234567890123", "012345678901234567890124", "01"},
+      {"12345678901234567890123", "012345678901234567890122", "1"},
+      {string(33, '5'), string(33, '4'), string(33, '9')},
+      {string(33, '5'), string(32, '4') + "5", "1" + string(33, '0')},
+      {"100000", "099999", "1"},
+      {"099999", "01", "0100000"},
+      {"10000", "0", "10000"},
+      {"K", "099999", "099999"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ntgrplus(hand(c.a), hand(c.b)).nodetext(), c.sum) << c.a << " + " << c.b;
+  std::mt19937_64 g(33);
+  size_t sizes[] = {0, 1, 4, 5, 7, 8, 9, 15, 16, 17, 20, 31, 32, 33, 63, 64, 65, 97, 1000, 4099};
+  for (bool plain : {false, true}) {
+    bool was = convplain(plain);
+    for (size_t n : sizes)
+      for (size_t m : sizes)
+        for (int kind = 0; kind < 4; kind++)
+          for (int signs = 0; signs < 4; signs++) {
+            string a = n ? digs(g, n, kind == 1, "") : "", b = m ? digs(g, m, kind, a) : "";
+            a = dgtssign(!(signs & 1), a.empty() ? "0" : a);
+            b = dgtssign(!(signs & 2), b.empty() ? "0" : b);
+            SCOPED_TRACE(testing::Message() << a << " and " << b << (plain ? " plain" : ""));
+            EXPECT_EQ(ntgrplus(hand(a), hand(b)).nodetext(), rsums(a, b));
+            EXPECT_EQ(ntgrsubt(hand(a), hand(b)).nodetext(), rsums(a, dgtsnegt(b)));
+          }
+    convplain(was);
+  }
+  string big = digs(g, 1000000, 0, ""), near = digs(g, 1000000, 3, big);
+  EXPECT_EQ(ntgrplus(hand(string(1000000, '9')), hand("1")).nodetext(), "1" + string(1000000, '0'));
+  EXPECT_EQ(ntgrsubt(hand(big), hand(near)).nodetext(), rsums(big, "0" + near));
+  EXPECT_EQ(ntgrplus(hand(big), hand(near)).nodetext(), rsums(big, near));
+}
+
 // Both sides of the switches between the paths: products on limbs of 10^8
 // up to 8000 digits together, quotients by the division of signed digits
 // unless the divisor and the quotient both have 14,400 digits or more.
