@@ -366,11 +366,7 @@ void dcmlsave(uint64_t v, char* p) {
 // bit set), as digit bytes.
 uint64_t dcmlmend(uint64_t t) { return t - ((t >> 7) & DCMLONES) * 0xF6 + DCMLONES * '0'; }
 
-// Thirty-two digits at a time where the processor has the lanes: the bytes of
-// each block reversed, so that its carry or borrow masks run from the low bit
-// up, where one add passes every carry on (a column that generates sets g, one
-// that passes an incoming carry on sets p). The blocks from the end; the count
-// of digits done and the carry or borrow out answered.
+// The 32 bytes of x in the reverse order.
 __attribute__((target("avx2"))) __m256i dcmlturn(__m256i x) {
   const __m256i back = _mm256_setr_epi8(15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0,  //
                                         15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0);
@@ -390,6 +386,11 @@ __attribute__((target("avx2"))) __m256i dcmlcols(uint32_t g, uint32_t p, bool& c
   return _mm256_cmpeq_epi8(_mm256_and_si256(x, bits), bits);
 }
 
+// Thirty-two digits at a time where the processor has the lanes: the bytes of
+// each block reversed, so that its carry or borrow masks run from the low bit
+// up, where one add passes every carry on (a column that generates sets g, one
+// that passes an incoming carry on sets p). The blocks from the end; the count
+// of digits done answered, carry or borrow the one out of them.
 __attribute__((target("avx2"))) size_t dcmladdv(const char* a, const char* b, size_t n, bool& carry, char* out) {
   bool c = carry;  // kept in a register through the loop
   const __m256i nine = _mm256_set1_epi8(0x69), ten = _mm256_set1_epi8(10), zero = _mm256_set1_epi8('0');

@@ -51,8 +51,8 @@ size_t dcmlgrab(const char* d, size_t n, uint32_t* w);  // n digits into w; the 
 int64_t dcmlspan(const uint32_t* w, size_t n);  // the number of significant digits
 void dcmlpour(const uint32_t* w, size_t n, char* out);  // those digits written to out
 // Sums and differences of two decimal texts, most significant digit first and
-// aligned at their ends: a of na digits, b of nb <= na. Eight digits at a
-// time in a machine word, the carries or borrows passed on by its own adds.
+// aligned at their ends: a of na digits, b of nb <= na; 32 digits at a time
+// in vector lanes, or eight in a machine word.
 size_t dcmlsame(const char* a, const char* b, size_t n);  // the length of their common prefix
 size_t dcmlsumw(const char* a, size_t na, const char* b, size_t nb);  // the digit count of a + b
 void dcmlsums(const char* a, size_t na, const char* b, size_t nb, char* out);  // a + b, dcmlsumw digits

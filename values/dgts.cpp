@@ -40,10 +40,6 @@ int64_t dgtslong(const limbvect& w) {
   return int64_t(32 * (w.size() - 1)) + 32 - __builtin_clz(w.back());
 }
 
-}  // namespace
-
-namespace {
-
 // The 32 bytes at t as bytes of -1 where they are digits.
 __attribute__((target("avx2"))) __m256i dgtsthir(const char* t) {
   const __m256i nine = _mm256_set1_epi8(9);

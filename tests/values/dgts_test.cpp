@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "values/bits.h"
 #include "values/dgts.h"
@@ -139,11 +140,14 @@ TEST(Dgts, IntegerLiteralTestAndSigns) {
   EXPECT_EQ(dgtsnode("05").nodetext(), "05");
 }
 
-// The digit test reads sixteen bytes at a time: a byte next to the digits
-// or with its top bit set, at every place of texts up to 40 bytes.
+// The digit test reads sixteen bytes at a time, and long texts 64 at a time
+// in lanes first: a byte next to the digits or with its top bit set, at
+// every place of texts up to 40 bytes and of some about 128.
 TEST(Dgts, DigitTestAtEveryPlace) {
   EXPECT_FALSE(dgtsseen("", 0));
-  for (size_t n = 1; n <= 40; n++) {
+  std::vector<size_t> sizes = {127, 128, 129, 200};
+  for (size_t n = 1; n <= 40; n++) sizes.push_back(n);
+  for (size_t n : sizes) {
     string t;
     for (size_t i = 0; i < n; i++) t += char('0' + i % 10);
     EXPECT_TRUE(dgtsseen(t.data(), n)) << t;
