@@ -391,39 +391,32 @@ __attribute__((target("avx2"))) __m256i dcmlcols(uint32_t g, uint32_t p, bool& c
 // up, where one add passes every carry on (a column that generates sets g, one
 // that passes an incoming carry on sets p). The blocks from the end; the count
 // of digits done answered, carry or borrow the one out of them.
-__attribute__((target("avx2"))) size_t dcmladdv(const char* a, const char* b, size_t n, bool& carry, char* out) {
+template <bool minus>
+__attribute__((target("avx2"))) size_t dcmlblok(const char* a, const char* b, size_t n, bool& carry, char* out) {
   bool c = carry;  // kept in a register through the loop
-  const __m256i nine = _mm256_set1_epi8(0x69), ten = _mm256_set1_epi8(10), zero = _mm256_set1_epi8('0');
+  const __m256i nine = _mm256_set1_epi8(0x69), none = _mm256_setzero_si256(), ten = _mm256_set1_epi8(10),
+                zero = _mm256_set1_epi8('0');
   size_t i = n;
   for (; i >= 32; i -= 32) {
     __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + i - 32));
     __m256i y = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + i - 32));
-    __m256i s = dcmlturn(_mm256_add_epi8(x, y));  // 0x60 + the digits' sum
-    uint32_t g = uint32_t(_mm256_movemask_epi8(_mm256_cmpgt_epi8(s, nine)));
-    uint32_t p = uint32_t(_mm256_movemask_epi8(_mm256_cmpeq_epi8(s, nine)));
-    s = _mm256_sub_epi8(s, dcmlcols(g, p, c));
-    s = _mm256_sub_epi8(_mm256_sub_epi8(s, zero), _mm256_and_si256(_mm256_cmpgt_epi8(s, nine), ten));
+    __m256i s;
+    if (minus) {
+      s = dcmlturn(_mm256_sub_epi8(x, y));  // the digits' difference
+      uint32_t g = uint32_t(_mm256_movemask_epi8(s));
+      uint32_t p = uint32_t(_mm256_movemask_epi8(_mm256_cmpeq_epi8(s, none)));
+      s = _mm256_add_epi8(s, dcmlcols(g, p, c));
+      s = _mm256_add_epi8(_mm256_add_epi8(s, zero), _mm256_and_si256(_mm256_cmpgt_epi8(none, s), ten));
+    } else {
+      s = dcmlturn(_mm256_add_epi8(x, y));  // 0x60 + the digits' sum
+      uint32_t g = uint32_t(_mm256_movemask_epi8(_mm256_cmpgt_epi8(s, nine)));
+      uint32_t p = uint32_t(_mm256_movemask_epi8(_mm256_cmpeq_epi8(s, nine)));
+      s = _mm256_sub_epi8(s, dcmlcols(g, p, c));
+      s = _mm256_sub_epi8(_mm256_sub_epi8(s, zero), _mm256_and_si256(_mm256_cmpgt_epi8(s, nine), ten));
+    }
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i - 32), dcmlturn(s));
   }
   carry = c;
-  return n - i;
-}
-
-__attribute__((target("avx2"))) size_t dcmlsubv(const char* a, const char* b, size_t n, bool& borrow, char* out) {
-  bool c = borrow;  // kept in a register through the loop
-  const __m256i none = _mm256_setzero_si256(), ten = _mm256_set1_epi8(10), zero = _mm256_set1_epi8('0');
-  size_t i = n;
-  for (; i >= 32; i -= 32) {
-    __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + i - 32));
-    __m256i y = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + i - 32));
-    __m256i d = dcmlturn(_mm256_sub_epi8(x, y));  // the digits' difference
-    uint32_t g = uint32_t(_mm256_movemask_epi8(d));
-    uint32_t p = uint32_t(_mm256_movemask_epi8(_mm256_cmpeq_epi8(d, none)));
-    d = _mm256_add_epi8(d, dcmlcols(g, p, c));
-    d = _mm256_add_epi8(_mm256_add_epi8(d, zero), _mm256_and_si256(_mm256_cmpgt_epi8(none, d), ten));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i - 32), dcmlturn(d));
-  }
-  borrow = c;
   return n - i;
 }
 
@@ -431,7 +424,7 @@ __attribute__((target("avx2"))) size_t dcmlsubv(const char* a, const char* b, si
 // two digit bytes plus 0x96 is 0xF6 and their digits' sum, which passes 255,
 // and carries into the next byte, exactly when the digits carry.
 bool dcmladdn(const char* a, const char* b, size_t n, bool carry, char* out) {
-  size_t i = n - (convlane() ? dcmladdv(a, b, n, carry, out) : 0);
+  size_t i = n - (convlane() ? dcmlblok<false>(a, b, n, carry, out) : 0);
   for (; i >= 8; i -= 8) {
     unsigned __int128 t = (unsigned __int128)(dcmlword(a + i - 8) + dcmlword(b + i - 8)) + DCMLONES * 0x96 + carry;
     carry = bool(t >> 64);
@@ -448,7 +441,7 @@ bool dcmladdn(const char* a, const char* b, size_t n, bool carry, char* out) {
 // out = the n digits of a - b - borrow, the borrow out answered. A byte of a
 // difference below zero borrows from the next, as its digit does.
 bool dcmlsubn(const char* a, const char* b, size_t n, bool borrow, char* out) {
-  size_t i = n - (convlane() ? dcmlsubv(a, b, n, borrow, out) : 0);
+  size_t i = n - (convlane() ? dcmlblok<true>(a, b, n, borrow, out) : 0);
   for (; i >= 8; i -= 8) {
     unsigned __int128 t = (unsigned __int128)dcmlword(a + i - 8) - dcmlword(b + i - 8) - borrow;
     borrow = bool(t >> 64);
