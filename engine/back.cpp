@@ -45,12 +45,17 @@ hand backmake(objc* o) {
   MUST(o->kind == ITEMCLOS);
   // The lambda at the depth reached, with what it captured and the
   // arguments applied so far substituted, as the reference machine holds it.
+  // A letter that the chain binds twice (b\r\b ...) stands in the term for
+  // its innermost binding, so the arguments go in from the last applied to
+  // the first: once a letter is replaced by a closed value, an earlier
+  // argument of the same letter finds nothing left to replace. Captured
+  // letters are never bound by the chain itself.
   const expr* lam = o->h.a;
   size_t caps = lam->free.size();
   size_t applied = size_t(o->n) - caps;
   hand t = lam->terms[applied];
   for (size_t i = 0; i < caps; ++i) t = selfsubs(t, backleaf(o->v[i]), moldletr(lam->free[i]));
-  for (size_t j = 0; j < applied; ++j) t = selfsubs(t, backleaf(o->v[caps + j]), moldletr(lam->parm[j]));
+  for (size_t j = applied; j-- > 0;) t = selfsubs(t, backleaf(o->v[caps + j]), moldletr(lam->parm[j]));
   return t;
 }
 

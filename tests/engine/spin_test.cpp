@@ -142,6 +142,21 @@ TEST(Spin, ValuesReadBackAsTheReferenceTerms) {
     spinsame(text);
 }
 
+// A chain of lambdas that binds one letter twice, applied to fewer arguments
+// than it has lambdas: the letter left in the term is the inner binding's, so
+// the later argument is the one read back, however the chain was applied.
+TEST(Spin, PartialChainsBindingALetterTwiceReadBackTheInnerArgument) {
+  for (const char* text : {
+           "x\\(a\\a\\b\\a) 1 2",
+           "x\\(b\\r\\b\\r\\b 1 2) 5 6 0",
+           "x\\5 0 (b\\r\\b\\r\\b 1 2) 0",
+           "x\\K (a\\b\\a\\c\\a+b) 9 1 2 3",
+           "x\\c{3}(a\\b\\a\\d\\a+b+c) 1 2 4",
+           "x\\tapx ((a\\b\\a\\c\\a) 1 2 3) 4",
+       })
+    spinsame(text);
+}
+
 TEST(Spin, TermsThatBuiltinsMakeRunAsTheyStand) {
   for (const char* text : {
            "x\\(echo (a\\b\\a+b)) 1 (tapx 2)",
