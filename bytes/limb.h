@@ -66,6 +66,12 @@ inline void limbtrim(limbvect& a) {
   while (!a.empty() && a.back() == 0) a.pop_back();
 }
 
+// The length of the n limbs at a without their high zero limbs.
+inline size_t limbtrim(const uint32_t* a, size_t n) {
+  while (n > 0 && a[n - 1] == 0) n--;
+  return n;
+}
+
 // -1, 0 or 1 as a is below, equal to or above b (both trimmed).
 inline int limbcomp(const limbvect& a, const limbvect& b) {
   if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
@@ -136,22 +142,24 @@ void limbaddt(limbvect& c, const uint32_t* a, size_t na, size_t k) {
   }
 }
 
+// c = a - b on the na limbs of a, for b <= a of nb <= na limbs; c may be a
+// or b.
+template <uint64_t B>
+void limbmins(const uint32_t* a, size_t na, const uint32_t* b, size_t nb, uint32_t* c) {
+  int64_t borrow = 0;
+  for (size_t i = 0; i < na; i++) {
+    int64_t t = int64_t(a[i]) - (i < nb ? int64_t(b[i]) : 0) - borrow;
+    borrow = t < 0;
+    c[i] = uint32_t(borrow ? t + int64_t(B) : t);
+  }
+  MUST(borrow == 0);
+}
+
 // a - b for b <= a.
 template <uint64_t B>
 limbvect limbmins(const limbvect& a, const limbvect& b) {
-  limbvect c(a);
-  uint64_t borrow = 0;
-  for (size_t i = 0; i < c.size() && (i < b.size() || borrow); i++) {
-    uint64_t sub = (i < b.size() ? b[i] : 0) + borrow;
-    if (uint64_t(c[i]) >= sub) {
-      c[i] = uint32_t(c[i] - sub);
-      borrow = 0;
-    } else {
-      c[i] = uint32_t(c[i] + B - sub);
-      borrow = 1;
-    }
-  }
-  MUST(borrow == 0);
+  limbvect c(a.size());
+  limbmins<B>(a.data(), a.size(), b.data(), std::min(b.size(), a.size()), c.data());
   limbtrim(c);
   return c;
 }
@@ -794,8 +802,7 @@ size_t limbpowr(const uint32_t* a, size_t na, uint64_t e, uint32_t* out, uint32_
   size_t n = na;
   auto step = [&](const uint32_t* x, size_t nx) {
     limbmult<B>(p, n, x, nx, t);
-    n += nx;
-    while (n > 0 && t[n - 1] == 0) n--;
+    n = limbtrim(t, n + nx);
     std::swap(p, t);
   };
   for (int i = top; i-- > 0;) {

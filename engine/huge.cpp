@@ -81,12 +81,12 @@ item hugemake(bool neg, std::vector<uint32_t>& r) {
   return itemfrom(o);
 }
 
-// Sums, differences, quotients by a small divisor and orders keep loops of
-// their own rather than limb's: limbcomp and limbmins take vectors (and
-// limbmins makes a new one) where these read an object's limbs in place,
-// limbaddt carries by a division where a comparison does (a sixth more work
-// on long sums), and limbdivn first inverts its divisor by a long division,
-// which costs more than it saves on the few limbs most dividends here have.
+// Sums, quotients by a small divisor and orders keep loops of their own
+// rather than limb's: limbcomp takes vectors where these read an object's
+// limbs in place, limbaddt carries by a division where a comparison does (a
+// sixth more work on long sums), and limbdivn first inverts its divisor by a
+// long division, which costs more than it saves on the few limbs most
+// dividends here have.
 void hugeaddm(const hugeview& a, const hugeview& b, std::vector<uint32_t>& r) {
   const hugeview& l = a.n >= b.n ? a : b;
   const hugeview& s = a.n >= b.n ? b : a;
@@ -102,13 +102,8 @@ void hugeaddm(const hugeview& a, const hugeview& b, std::vector<uint32_t>& r) {
 
 // a - b for magnitudes a >= b.
 void hugesubm(const hugeview& a, const hugeview& b, std::vector<uint32_t>& r) {
-  r.assign(a.n, 0);
-  int64_t borrow = 0;
-  for (size_t i = 0; i < a.n; ++i) {
-    int64_t t = int64_t(a.d[i]) - (i < b.n ? b.d[i] : 0) - borrow;
-    borrow = t < 0;
-    r[i] = uint32_t(borrow ? t + HUGEBASE : t);
-  }
+  r.resize(a.n);
+  limbmins<LIMBDECI>(a.d, a.n, b.d, b.n, r.data());
 }
 
 item hugeadds(const hugeview& a, const hugeview& b, bool bneg) {

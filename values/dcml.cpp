@@ -121,8 +121,7 @@ size_t dcmltops(const char* d, size_t top, uint32_t* w, size_t len) {
     for (size_t j = 0; j < top; j++) w[len] = w[len] * 10 + uint32_t(d[j] - '0');
     len++;
   }
-  while (len > 0 && w[len - 1] == 0) len--;
-  return len;
+  return limbtrim(w, len);
 }
 
 }  // namespace

@@ -89,16 +89,15 @@ bool ntgrpair(const hand& q, const hand& r, ntgrside& a, ntgrside& b) {
 
 limbvect ntgrlimb(const ntgrside& x) { return dcmltake(x.d, x.n); }
 
-// Magnitudes of up to 19 digits fit a machine word. Products whose operands
-// have up to NTGRSHRT digits together, and powers of up to NTGRPOWS digits,
-// work on limbs of 10^8, which are read and written sixteen digits at a
-// time; longer ones on limbs of 10^9, of fewer limb products.
+// Magnitudes of up to 19 digits fit a machine word.
 constexpr size_t NTGRWORD = 19;
 // Sums of magnitudes up to NTGRSUMS digits are taken on words; longer ones
 // on their digits, which is as quick from five digits on.
 constexpr size_t NTGRSUMS = 4;
-
-
+// Products whose operands have up to NTGRSHRT digits together, and powers of
+// up to NTGRPOWS digits, work on limbs of 10^8, which are read and written
+// sixteen digits at a time; longer ones on limbs of 10^9, of fewer limb
+// products.
 constexpr size_t NTGRSHRT = 8000;
 constexpr size_t NTGRPOWS = 4000;
 
@@ -389,8 +388,7 @@ hand ntgrmult(const hand& q, const hand& r) {
     ny = dcmlgrab(b.d, b.n, y);
     size_t nz = nx + ny;
     limbmult<LIMBOCTS>(x, nx, y, ny, z);
-    while (nz > 0 && z[nz - 1] == 0) nz--;
-    return ntgrleaf8(neg, z, nz);
+    return ntgrleaf8(neg, z, limbtrim(z, nz));
   }
   return ntgrleaf(neg, limbmult<LIMBDECI>(ntgrlimb(a), ntgrlimb(b)));
 }
@@ -415,8 +413,7 @@ hand ntgrdivs(const ntgrside& a, const ntgrside& b, bool quot) {
     uint32_t* w = room.take(a.n / 9 + 1);
     size_t n = dcmltake(a.d, a.n, w);
     uint64_t r = limbdivn<LIMBDECI>(w, n, ntgrmach(b));
-    while (n > 0 && w[n - 1] == 0) n--;
-    return quot ? ntgrleaf(neg, w, n) : rest(r);
+    return quot ? ntgrleaf(neg, w, limbtrim(w, n)) : rest(r);
   }
   if (b.n < 9 * LIMBNEWS || a.n < b.n + 9 * LIMBNEWS) {
     size_t na = (a.n + 7) / 8, nb = (b.n + 7) / 8;
@@ -433,17 +430,10 @@ hand ntgrdivs(const ntgrside& a, const ntgrside& b, bool quot) {
       limbsign(x, na, y, nb, quot ? q : nullptr, quot ? nullptr : r);
       if (quot) return ntgrleaf8(neg, q, na - nb + 1 - (q[na - nb] == 0));
     }
-    size_t nr = nb;
-    while (nr > 0 && r[nr - 1] == 0) nr--;
+    size_t nr = limbtrim(r, nb);
     if (nr > 0 && a.neg != b.neg) {  // r = |b| - r
-      int64_t borrow = 0;
-      for (size_t i = 0; i < nb; i++) {
-        int64_t t = int64_t(y[i]) - int64_t(r[i]) - borrow;
-        borrow = t < 0;
-        r[i] = uint32_t(t + (borrow ? int64_t(LIMBOCTS) : 0));
-      }
-      nr = nb;
-      while (nr > 0 && r[nr - 1] == 0) nr--;
+      limbmins<LIMBOCTS>(y, nb, r, nb, r);
+      nr = limbtrim(r, nb);
     }
     return ntgrleaf8(neg, r, nr);
   }
